@@ -1,0 +1,111 @@
+// The graphics operations the program draws with, by their classic BGI names:
+// a 640 x 480 screen of 16 colours, origin top left, with a current colour,
+// line style, fill style, text style, write mode and drawing position.
+//
+// Coordinates and sizes are signed 16-bit and radii unsigned 16-bit, as the
+// program computes them; any value is safe: every operation clips to the
+// screen and costs no more than the pixels it touches on it. The device
+// behind this header is the software framebuffer of platform/vga/.
+// Colours are taken by their low four bits.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// InitGraph's driver and mode numbers.
+constexpr int Detect = 0;
+constexpr int VGA = 9;
+constexpr int VGAHi = 2;
+
+// Line styles (SetLineStyle).
+constexpr int SolidLn = 0;     // 0xFFFF
+constexpr int DottedLn = 1;    // 0xCCCC
+constexpr int CenterLn = 2;    // 0xFC78
+constexpr int DashedLn = 3;    // 0xF8F8
+constexpr int UserBitLn = 4;   // the pattern word given; 0 draws nothing
+constexpr int NormWidth = 1;
+constexpr int ThickWidth = 3;
+
+// Fill patterns (SetFillStyle), 8 x 8 cells anchored to the screen.
+constexpr int EmptyFill = 0;
+constexpr int SolidFill = 1;
+constexpr int LineFill = 2;
+constexpr int LtSlashFill = 3;
+constexpr int SlashFill = 4;
+constexpr int BkSlashFill = 5;
+constexpr int LtBkSlashFill = 6;
+constexpr int HatchFill = 7;
+constexpr int XHatchFill = 8;
+constexpr int InterleaveFill = 9;
+constexpr int WideDotFill = 10;
+constexpr int CloseDotFill = 11;
+
+// Write modes (SetWriteMode); XOR affects Line/LineTo and Rectangle only.
+constexpr int CopyPut = 0;
+constexpr int XORPut = 1;
+
+// Text.
+constexpr int DefaultFont = 0;   // the 8 x 8 bitmap font
+constexpr int HorizDir = 0;
+
+constexpr int ScreenWidth = 640;
+constexpr int ScreenHeight = 480;
+
+struct TextSettingsType {
+  int16_t font;
+  int16_t direction;
+  uint16_t char_size;
+};
+
+// Start and end. InitGraph opens the 640 x 480, 16-colour screen, cleared to
+// colour 0 with every setting at its default (colour 15, solid thin lines,
+// solid fill in colour 15, font 0 size 1, copy mode, position (0, 0)).
+void DetectGraph(int& driver, int& mode);
+void InitGraph(int& driver, int& mode, std::string_view driver_path);
+void CloseGraph();
+int16_t GetMaxX();       // 639
+int16_t GetMaxY();       // 479
+int16_t GetMaxColor();   // 15
+
+// State.
+void SetColor(uint16_t colour);
+uint16_t GetColor();
+void SetLineStyle(uint16_t style, uint16_t pattern, uint16_t thickness);
+// A pattern above 11 is refused and the fill setting stays as it was.
+void SetFillStyle(uint16_t pattern, uint16_t colour);
+void SetWriteMode(int16_t mode);
+void SetTextStyle(uint16_t font, uint16_t direction, uint16_t char_size);
+void GetTextSettings(TextSettingsType& settings);
+
+// Drawing.
+void MoveTo(int16_t x, int16_t y);
+int16_t GetX();
+int16_t GetY();
+void LineTo(int16_t x, int16_t y);   // also moves the position to (x, y)
+void Line(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
+void Rectangle(int16_t x1, int16_t y1, int16_t x2, int16_t y2);   // no corner twice
+void Bar(int16_t x1, int16_t y1, int16_t x2, int16_t y2);         // fill style, no outline
+// Angles in degrees, counter-clockwise from three o'clock; 0 to 360 is the
+// whole ellipse, from cx - rx to cx + rx and cy - ry to cy + ry.
+void Ellipse(int16_t x, int16_t y, uint16_t start_angle, uint16_t end_angle,
+             uint16_t x_radius, uint16_t y_radius);
+// Filled in the fill style, outlined in the current colour.
+void FillEllipse(int16_t x, int16_t y, uint16_t x_radius, uint16_t y_radius);
+// 4-connected fill in the fill style of the region around (x, y) bounded by
+// pixels of the border colour.
+void FloodFill(int16_t x, int16_t y, uint16_t border);
+void PutPixel(int16_t x, int16_t y, uint16_t colour);
+uint16_t GetPixel(int16_t x, int16_t y);   // 0 off the screen
+
+// Text, top-left corner at (x, y), in the current colour and text style.
+// Characters are bytes 0..255 of the classic PC character set.
+void OutTextXY(int16_t x, int16_t y, std::string_view text);
+uint16_t TextWidth(std::string_view text);
+uint16_t TextHeight(std::string_view text);
+
+// Images: our own format, holding the on-screen part of a region of any size.
+// ImageSize gives the bytes GetImage writes for the region; PutImage puts an
+// image back with its saved top-left corner at (x, y), in copy mode (0).
+uint32_t ImageSize(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
+void GetImage(int16_t x1, int16_t y1, int16_t x2, int16_t y2, void* buffer);
+void PutImage(int16_t x, int16_t y, const void* buffer, uint16_t op);

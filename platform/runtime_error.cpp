@@ -1,0 +1,15 @@
+#include "platform/runtime_error.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+void RuntimeError(int code, std::string_view operation, std::string_view file_name) {
+  std::printf("Runtime error %d: %.*s", code, static_cast<int>(operation.size()),
+              operation.data());
+  if (!file_name.empty()) {
+    std::printf(" \"%.*s\"", static_cast<int>(file_name.size()), file_name.data());
+  }
+  std::printf("\n");
+  std::fflush(stdout);
+  std::exit(code);
+}

@@ -1,0 +1,20 @@
+// Run-time error reports: the program's one way of ending on a failure it
+// cannot carry on from (a failed heap allocation, a missing data file).
+#pragma once
+
+#include <string_view>
+
+// Run-time error numbers, as the report and the exit status give them.
+enum RuntimeErrorCode {
+  ErrorFileNotFound = 2,
+  ErrorPathNotFound = 3,
+  ErrorAccessDenied = 5,
+  ErrorReadFailed = 100,   // also a short file
+  ErrorWriteFailed = 101,
+  ErrorHeapOverflow = 203,
+};
+
+// Prints "Runtime error N" with the failing operation and, when given, the
+// file name to standard output, and exits with status N.
+[[noreturn]] void RuntimeError(int code, std::string_view operation,
+                               std::string_view file_name = {});

@@ -1,0 +1,34 @@
+// The software graphics device's state, shared by the units of platform/vga/.
+// Nothing outside platform/vga/ includes this header: the program uses
+// devices/graph.h and the hosts use platform/vga/framebuffer.h.
+#pragma once
+
+#include <cstdint>
+
+#include "devices/graph.h"
+
+struct VgaState {
+  uint8_t pixels[ScreenHeight][ScreenWidth];
+  uint64_t generation;        // see FramebufferGeneration
+  uint8_t colour;             // 0..15
+  uint16_t line_style;        // SolidLn .. UserBitLn
+  uint16_t line_pattern;      // the 16-bit pattern the style draws with
+  uint16_t thickness;         // NormWidth or ThickWidth
+  uint8_t fill_pattern;       // 0..11
+  uint8_t fill_colour;        // 0..15
+  int16_t write_mode;         // CopyPut or XORPut
+  int16_t x, y;               // current position
+  TextSettingsType text;
+};
+
+extern VgaState Vga;
+
+inline bool OnScreen(int32_t x, int32_t y) {
+  return x >= 0 && x < ScreenWidth && y >= 0 && y < ScreenHeight;
+}
+
+// Call once per operation that may change pixels.
+inline void MarkChanged() { ++Vga.generation; }
+
+// Bit (7 - x mod 8) of row (y mod 8) of fill pattern p.
+bool FillPatternBit(int pattern, int32_t x, int32_t y);
