@@ -1,0 +1,164 @@
+#include "store/replay.h"
+
+#include <string>
+
+#include "devices/graph.h"
+#include "store/ellipse_frame.h"
+
+ReplayStateRecord ReplayState = ReplayStartState;
+
+namespace {
+
+// The icon headers whose replay is under way, outermost first.
+const ObjectNode* ActiveIcons[MaxIconNesting];
+int ActiveIconCount = 0;
+
+int16_t ScreenX(int16_t x) { return static_cast<int16_t>(int32_t{DrawingOriginX} + x); }
+int16_t ScreenY(int16_t y) { return static_cast<int16_t>(int32_t{DrawingOriginY} + y); }
+int16_t Sum(int16_t a, int16_t b) { return static_cast<int16_t>(int32_t{a} + b); }
+uint16_t Word(int16_t value) { return static_cast<uint16_t>(value); }
+
+void ApplyFillStyle() { SetFillStyle(Word(ReplayState.FillPattern), Word(ReplayState.Colour)); }
+
+bool BeingReplayed(const ObjectNode* header) {
+  for (int i = 0; i < ActiveIconCount; ++i) {
+    if (ActiveIcons[i] == header) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool InReplayRange(int16_t a1, int16_t a2) {
+  return a1 > -100 && a1 < 16000 && a2 > -100 && a2 < 16000;
+}
+
+void ReplayRange(const ObjectNode* first, const ObjectNode* last) {
+  TextSettingsType saved;
+  GetTextSettings(saved);
+  const ObjectNode* node = first;
+  while (node != nullptr) {
+    const ObjectRecord r = node->Record;
+    if (InReplayRange(r.Operand1, r.Operand2)) {
+      ApplyRecord(r.Kind, r.Operand1, r.Operand2, r.Operand3, r.Operand4, {});
+      if (r.Kind == KindText) DrawTextRecord(node, last);
+      if (r.Kind == KindIconRef1) DrawIconAt(1, r.Operand1, r.Operand2, r.Operand3, r.Operand4);
+      if (r.Kind == KindIconRef0) DrawIconAt(0, r.Operand1, r.Operand2, r.Operand3, r.Operand4);
+    }
+    if (node == last || node->Record.Kind == KindIconEnd) break;
+    node = node->Next;
+  }
+  SetTextStyle(Word(saved.font), HorizDir, saved.char_size);
+  SetLineStyle(SolidLn, 0, NormWidth);
+}
+
+void RedrawDrawing() { ReplayRange(DrawingList.Head, DrawingList.Tail); }
+
+void ApplyRecord(int16_t kind, int16_t a1, int16_t a2, int16_t a3, int16_t a4,
+                 std::string_view text) {
+  switch (kind) {
+    case KindFillPattern:
+      ReplayState.FillPattern = a1;
+      ApplyFillStyle();
+      break;
+    case KindColour:
+      ReplayState.Colour = a1;
+      SetColor(Word(a1));
+      ApplyFillStyle();
+      break;
+    case KindFont:
+      SetTextStyle(Word(a1), HorizDir, Word(ReplayState.CharSize));
+      ReplayState.Font = a1;
+      break;
+    case KindCharSize:
+      SetTextStyle(Word(ReplayState.Font), HorizDir, Word(a1));
+      ReplayState.CharSize = a1;
+      break;
+    case KindText:
+      OutTextXY(ScreenX(a1), ScreenY(a2), text);
+      break;
+    case KindLineStyle:
+      ReplayState.LineStyle = a1;
+      ReplayState.Thickness = a2;
+      SetLineStyle(Word(a1), 0, Word(a2));
+      break;
+    case KindLine:
+      MoveTo(ScreenX(a1), ScreenY(a2));
+      LineTo(ScreenX(a3), ScreenY(a4));
+      break;
+    case KindPolylineStart:
+      ReplayState.PenX = ScreenX(a1);
+      ReplayState.PenY = ScreenY(a2);
+      MoveTo(ReplayState.PenX, ReplayState.PenY);
+      break;
+    case KindPolylineVertex:
+      MoveTo(ReplayState.PenX, ReplayState.PenY);
+      LineTo(ScreenX(a1), ScreenY(a2));
+      ReplayState.PenX = ScreenX(a1);
+      ReplayState.PenY = ScreenY(a2);
+      break;
+    case KindRectangle:
+      Rectangle(ScreenX(a1), ScreenY(Sum(a2, a4)), ScreenX(Sum(a1, a3)), ScreenY(a2));
+      break;
+    case KindBar:
+      Bar(ScreenX(a1), ScreenY(Sum(a2, a4)), ScreenX(Sum(a1, a3)), ScreenY(a2));
+      break;
+    case KindEllipse:
+    case KindFilledEllipse: {
+      int16_t cx, cy;
+      uint16_t rx, ry;
+      EllipseInFrame(ScreenX(a1), ScreenY(a2), a3, a4, cx, cy, rx, ry);
+      if (kind == KindEllipse) {
+        Ellipse(cx, cy, 0, 360, rx, ry);
+      } else {
+        FillEllipse(cx, cy, rx, ry);
+      }
+      break;
+    }
+    case KindFloodFill:
+      FloodFill(ScreenX(a1), ScreenY(a2), Word(a3));
+      break;
+    default:
+      break;
+  }
+}
+
+void DrawTextRecord(const ObjectNode*& node, const ObjectNode* last) {
+  const ObjectRecord text = node->Record;
+  const int count = (text.Operand3 >= 0 ? (text.Operand3 + 2) / 4 : -((2 - text.Operand3) / 4)) + 1;
+  std::string s;
+  for (int i = 0; i < count; ++i) {
+    if (node == last || node->Next == nullptr || node->Next->Record.Kind == KindIconEnd) break;
+    node = node->Next;
+    const ObjectRecord& chunk = node->Record;
+    for (int16_t code : {chunk.Operand1, chunk.Operand2, chunk.Operand3, chunk.Operand4}) {
+      if (s.size() < 255) s.push_back(static_cast<char>(code & 0xFF));
+    }
+  }
+  ApplyRecord(KindText, text.Operand1, text.Operand2, 0, 0, s);
+}
+
+void DrawIconAt(int list, int16_t x, int16_t y, int16_t identity, int16_t number) {
+  if (list != 0 && list != 1) return;
+  const ObjectList& library = ObjectLists[list];
+  const ObjectNode* found = nullptr;
+  for (const ObjectNode* node = library.Head; node != nullptr; node = node->Next) {
+    if (node->Record.Kind == identity && node->Record.Operand1 == number) {
+      found = node;
+      break;
+    }
+    if (node == library.Tail) break;
+  }
+  if (found == nullptr || found == library.Tail) return;
+  if (BeingReplayed(found) || ActiveIconCount == MaxIconNesting) return;
+
+  const int16_t saved_x = DrawingOriginX;
+  const int16_t saved_y = DrawingOriginY;
+  DrawingOriginX = x;
+  DrawingOriginY = y;
+  ActiveIcons[ActiveIconCount++] = found;
+  ReplayRange(found->Next, library.Tail);
+  --ActiveIconCount;
+  DrawingOriginX = saved_x;
+  DrawingOriginY = saved_y;
+}

@@ -1,0 +1,59 @@
+// Replay: the canvas is redrawn by walking records in list order; settings
+// records change the graphics settings, object records draw with the settings
+// in force, icon references replay a stored icon at a screen point. The
+// replay only draws: it changes no list and records nothing. It owns the
+// ReplayState, which carries from one replay to the next.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "store/object_list.h"
+
+struct ReplayStateRecord {
+  int16_t Colour;
+  int16_t FillPattern;
+  int16_t LineStyle;
+  int16_t Thickness;
+  int16_t Font;
+  int16_t CharSize;
+  int16_t PenX;   // screen point where the next polyline vertex starts
+  int16_t PenY;
+};
+
+constexpr ReplayStateRecord ReplayStartState = {1, 1, 0, 1, 1, 1, 0, 0};
+
+extern ReplayStateRecord ReplayState;
+
+// Icon references nest at most this deep; deeper ones are passed over.
+constexpr int MaxIconNesting = 16;
+
+// Whether a record with these first operands is replayed at all: both lie
+// above -100 and below 16000.
+bool InReplayRange(int16_t a1, int16_t a2);
+
+// Replays from first, following the links, up to and including last or the
+// first KindIconEnd node, whichever comes first. Restores the device's text
+// style afterwards and leaves solid thin lines; colour, fill and ReplayState
+// stay as the records set them.
+void ReplayRange(const ObjectNode* first, const ObjectNode* last);
+
+// ReplayRange over the whole DrawingList. The caller paints the empty canvas
+// first.
+void RedrawDrawing();
+
+// Carries out one record; text is drawn only for KindText.
+void ApplyRecord(int16_t kind, int16_t a1, int16_t a2, int16_t a3, int16_t a4,
+                 std::string_view text);
+
+// Draws the KindText node at node from the characters of the chunks that
+// follow it (Round(n / 4) + 1 of them, at most 255 characters) and moves node
+// to the last chunk used. Stops early, drawing what it has, at last or before
+// a KindIconEnd node.
+void DrawTextRecord(const ObjectNode*& node, const ObjectNode* last);
+
+// Replays the icon (identity, number) of library list 0 or 1 with the drawing
+// origin at (x, y), then restores the origin. A missing icon draws nothing;
+// an icon already being replayed further up, or one nested deeper than
+// MaxIconNesting, is passed over.
+void DrawIconAt(int list, int16_t x, int16_t y, int16_t identity, int16_t number);

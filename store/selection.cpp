@@ -1,0 +1,192 @@
+#include "store/selection.h"
+
+#include <cstdlib>
+
+#include "devices/graph.h"
+#include "store/ellipse_frame.h"
+
+namespace {
+
+int16_t Sum(int32_t a, int32_t b) { return static_cast<int16_t>(a + b); }
+int16_t ReferenceX(const ObjectRecord& r) { return Sum(DrawingOriginX, r.Operand1); }
+int16_t ReferenceY(const ObjectRecord& r) { return Sum(DrawingOriginY, r.Operand2); }
+
+// Frees every node after keep and makes keep the DrawingList's tail.
+void TruncateAfter(ObjectNode* keep) {
+  ObjectNode* node = keep == DrawingList.Tail ? nullptr : keep->Next;
+  while (node != nullptr) {
+    ObjectNode* next = node == DrawingList.Tail ? nullptr : node->Next;
+    FreeNode(node);
+    node = next;
+  }
+  keep->Next = nullptr;
+  DrawingList.Tail = keep;
+}
+
+// s is neither head nor tail: unlink it and, when chunks follow it, the run
+// of chunks that begins right after it.
+void DeleteInner(ObjectNode* s) {
+  ObjectNode* p = PredecessorOf(DrawingList, s);
+  if (p == nullptr) return;
+  ObjectNode* node = s->Next;
+  p->Next = node;
+  FreeNode(s);
+  while (node->Record.Kind == KindTextChunk) {
+    if (node == DrawingList.Tail) {
+      FreeNode(node);
+      p->Next = nullptr;
+      DrawingList.Tail = p;
+      break;
+    }
+    ObjectNode* after = node->Next;
+    FreeNode(node);
+    p->Next = after;
+    node = after;
+  }
+  ResetSelection();
+}
+
+// s is the tail: remove it; when it was a text's last chunk, remove the rest
+// of that text back to and including its text record.
+void DeleteTail(ObjectNode* s) {
+  ObjectNode* p = PredecessorOf(DrawingList, s);
+  if (p == nullptr) return;
+  const int16_t kind = s->Record.Kind;
+  TruncateAfter(p);
+  if (kind == KindTextChunk) {
+    // The latest text record before the chunk, or the head when there is none.
+    ObjectNode* keep = DrawingList.Head;
+    for (ObjectNode* q = DrawingList.Head; q != DrawingList.Tail; q = q->Next) {
+      if (q->Next->Record.Kind == KindText) keep = q;
+    }
+    TruncateAfter(keep);
+  }
+  ResetSelection();
+}
+
+}  // namespace
+
+bool NearPoint(int16_t px, int16_t py, int16_t cx, int16_t cy) {
+  return std::abs(int32_t{px} - cx) < 8 && std::abs(int32_t{py} - cy) < 16;
+}
+
+bool InTextBox(int16_t cx, int16_t cy, int16_t px, int16_t py, int16_t n) {
+  const uint16_t x = static_cast<uint16_t>(cx);
+  const uint16_t y = static_cast<uint16_t>(cy);
+  const uint16_t left = static_cast<uint16_t>(px);
+  const uint16_t top = static_cast<uint16_t>(py);
+  const uint16_t right = static_cast<uint16_t>(left + 8 * int32_t{n});
+  const uint16_t bottom = static_cast<uint16_t>(top + 8);
+  return left < x && x < right && top < y && y < bottom;
+}
+
+bool HitTest(int16_t x, int16_t y) {
+  bool hit = false;
+  for (ObjectNode* node = DrawingList.Head; node != nullptr; node = node->Next) {
+    const ObjectRecord& r = node->Record;
+    int16_t px = ReferenceX(r);
+    const int16_t py = ReferenceY(r);
+    if (r.Kind == KindEllipse || r.Kind == KindFilledEllipse) px = Sum(px, HalfRounded(r.Operand3));
+    if (NearPoint(px, py, x, y) && r.Kind != KindNoSelect) {
+      hit = true;
+      SelectedNode = node;
+    }
+    if (r.Kind == KindText && InTextBox(x, y, px, py, r.Operand3)) {
+      hit = true;
+      SelectedNode = node;
+    }
+    if (node == DrawingList.Tail) break;
+  }
+  return hit;
+}
+
+void DrawHandle(int16_t x, int16_t y) {
+  SetLineStyle(SolidLn, 0, ThickWidth);
+  SetColor(9);
+  SetWriteMode(XORPut);
+  Rectangle(Sum(x, -4), Sum(y, 4), Sum(x, 4), Sum(y, -4));
+  SetWriteMode(CopyPut);
+  SetLineStyle(SolidLn, 0, NormWidth);
+}
+
+void DrawHandles(const ObjectNode* node) {
+  const ObjectRecord& r = node->Record;
+  const int16_t x = ReferenceX(r);
+  const int16_t y = ReferenceY(r);
+  const int16_t w = r.Operand3;
+  const int16_t h = r.Operand4;
+  switch (r.Kind) {
+    case KindLine:
+      DrawHandle(x, y);
+      DrawHandle(Sum(DrawingOriginX, w), Sum(DrawingOriginY, h));
+      break;
+    case KindPolylineStart: {
+      DrawHandle(x, y);
+      if (node == DrawingList.Tail || node->Next == nullptr) break;
+      // The last vertex of the run that follows the start, or the node after
+      // the start when that is not a vertex.
+      const ObjectNode* end = node->Next;
+      while (end->Record.Kind == KindPolylineVertex && end != DrawingList.Tail &&
+             end->Next->Record.Kind == KindPolylineVertex) {
+        end = end->Next;
+      }
+      DrawHandle(ReferenceX(end->Record), ReferenceY(end->Record));
+      break;
+    }
+    case KindRectangle:
+    case KindBar:
+    case KindEllipse:
+    case KindFilledEllipse:
+      DrawHandle(x, y);
+      DrawHandle(Sum(x, w), y);
+      DrawHandle(Sum(x, w), Sum(y, h));
+      DrawHandle(x, Sum(y, h));
+      break;
+    case KindText: {
+      const int16_t right = Sum(x, 8 * int32_t{w});
+      DrawHandle(x, y);
+      DrawHandle(x, Sum(y, 10));
+      DrawHandle(right, y);
+      DrawHandle(right, Sum(y, 10));
+      break;
+    }
+    case KindFloodFill:
+    case KindIconRef1:
+    case KindIconRef0:
+      DrawHandle(Sum(x, -10), Sum(y, -10));
+      DrawHandle(Sum(x, 10), Sum(y, -10));
+      DrawHandle(Sum(x, -10), Sum(y, 10));
+      DrawHandle(Sum(x, 10), Sum(y, 10));
+      break;
+    default:
+      break;
+  }
+}
+
+void ShowSelection() {
+  DrawHandles(MarkedNode);
+  DrawHandles(SelectedNode);
+  MarkedNode = SelectedNode;
+}
+
+void ResetSelection() {
+  SelectedNode = DrawingList.Head;
+  MarkedNode = DrawingList.Head;
+  ShowSelection();
+}
+
+void DeleteSelected() {
+  ObjectNode* s = SelectedNode;
+  if (s == DrawingList.Head) return;
+  if (s == DrawingList.Tail) {
+    DeleteTail(s);
+  } else {
+    DeleteInner(s);
+  }
+}
+
+void UndoLast() {
+  if (DrawingList.Tail == DrawingList.Head) return;
+  SelectedNode = DrawingList.Tail;
+  DeleteSelected();
+}
