@@ -1,0 +1,243 @@
+// Drawing and icons files: the exact bytes, round trips, and every failure
+// of a load or a save leaving the list and any old file as they were.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "store/list_files.h"
+#include "store/object_list.h"
+#include "tests/store/store_fixture.h"
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+using Records = std::vector<ObjectRecord>;
+
+const Bytes HeadBytes = {0x00, 0x00, 0x80, 0x3E, 0x80, 0x3E, 0x00, 0x00, 0x00, 0x00};
+const Bytes FreshDrawingBytes = {
+    0x00, 0x00, 0x80, 0x3E, 0x80, 0x3E, 0x00, 0x00, 0x00, 0x00,   // head (0, 16000, 16000, 0, 0)
+    0xCE, 0xFF, 0x0F, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00,   // (-50, 15, 1, 0, 0)
+    0xCC, 0xFF, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00,   // (-52, 0, 1, 0, 0)
+};
+
+TEST_F(StoreFiles, FreshDrawingIsThirtyBytes) {
+  ASSERT_EQ(SaveList(2, Path("fresh")), FileDone);
+  EXPECT_EQ(ReadBytes(Path("fresh")), FreshDrawingBytes);
+  EXPECT_EQ(FolderEntries(), std::vector<std::string>{"fresh"}) << "no temporary file is left";
+}
+
+TEST_F(StoreFiles, LoadingTheFreshDrawingGivesTheTwoSettingsRecords) {
+  WriteBytes(Path("fresh"), FreshDrawingBytes);
+  Append(2, {{KindLine, 1, 2, 3, 4}});
+  ASSERT_EQ(LoadList(2, Path("fresh")), FileDone);
+  EXPECT_EQ(ListRecords(2), (Records{HeadRecord, StartColour, StartLineStyle}));
+}
+
+TEST_F(StoreFiles, FiveCharacterTextIsSeventyBytes) {
+  RecordObject(KindText, 30, 40, 0, 0, "ABCDE");
+  ASSERT_EQ(SaveList(2, Path("text")), FileDone);
+  const Bytes bytes = ReadBytes(Path("text"));
+  ASSERT_EQ(bytes.size(), 70u);
+  const Bytes text_and_chunks = {
+      0xF6, 0xFF, 0x0E, 0x00, 0x18, 0x00, 0x05, 0x00, 0x00, 0x00,   // (-10, 14, 24, 5, 0)
+      0xC9, 0xFF, 0x41, 0x00, 0x42, 0x00, 0x43, 0x00, 0x44, 0x00,   // (-55, 'A', 'B', 'C', 'D')
+      0xC9, 0xFF, 0x45, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,   // (-55, 'E', 0, 0, 0)
+      0xC9, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,   // (-55, 0, 0, 0, 0)
+  };
+  EXPECT_EQ(Bytes(bytes.begin() + 30, bytes.end()), text_and_chunks);
+}
+
+TEST_F(StoreFiles, EmptyLibraryIsItsHeadAlone) {
+  ASSERT_EQ(SaveList(0, Path("icons")), FileDone);
+  EXPECT_EQ(ReadBytes(Path("icons")), HeadBytes);
+}
+
+TEST_F(StoreFiles, EveryNegativeKindComesBackUnchanged) {
+  const Records records = {
+      {KindLine, -32768, 32767, -1, 0},       {KindPolylineStart, 1, 2, 0, 0},
+      {KindPolylineVertex, 3, 4, 0, 0},       {KindRectangle, 5, 6, -7, -8},
+      {KindBar, 9, 10, 11, 12},               {KindEllipse, 13, 14, 15, 16},
+      {KindFilledEllipse, 17, 18, 19, 20},    {KindText, 21, 22, 3, -1},
+      {KindTextChunk, 255, 128, 1, 0},        {KindTextChunk, 0, 0, 0, 0},
+      {KindFloodFill, 23, 24, 15, 0},         {KindColour, 12, 0, 0, 0},
+      {KindFillPattern, 11, 0, 0, 0},         {KindLineStyle, 4, 3, 0, 0},
+      {KindFont, 9, 0, 0, 0},                 {KindCharSize, 10, 0, 0, 0},
+      {KindIconRef1, 300, 200, -7, 3},        {KindIconRef0, 640, 480, 7, -3},
+      {KindNoSelect, 1, 1, 1, 1},             {KindIconEnd, 0, 0, 0, 0},
+      {-8, 0x1234, -0x1234, 0x0100, 0x00FF},  {-32768, -32768, -32768, -32768, -32768},
+  };
+  ClearList(2);
+  Append(2, records);
+  Append(2, {{0, 1, 1, 1, 1}, {KindLine, 7, 7, 7, 7}, {5, 1, 0, 0, 0}, {32767, 0, 0, 0, 0}});
+  ASSERT_EQ(SaveList(2, Path("all")), FileDone);
+  EXPECT_EQ(ReadBytes(Path("all")).size(), 10u * (1 + records.size() + 4));
+  ClearList(2);
+  ASSERT_EQ(LoadList(2, Path("all")), FileDone);
+  Records expected = records;
+  expected.push_back({KindLine, 7, 7, 7, 7});
+  EXPECT_EQ(Drawing(), expected) << "records of kind 0 and above are dropped";
+}
+
+TEST_F(StoreFiles, WordsAreReadLittleEndian) {
+  WriteBytes(Path("words"), {0x00, 0x80, 0xFF, 0xFF, 0xFF, 0x7F, 0x00, 0x01, 0x01, 0x00,
+                             0x01, 0x00, 0x02, 0x00, 0x03, 0x00, 0x04, 0x00, 0x05, 0x00});
+  ASSERT_EQ(LoadList(3, Path("words")), FileDone);
+  EXPECT_EQ(ListRecords(3), (Records{HeadRecord, {-32768, -1, 32767, 256, 1}}));
+}
+
+TEST_F(StoreFiles, SavingReplacesAnOldFile) {
+  WriteBytes(Path("drawing"), Bytes(1000, 0xAB));
+  ASSERT_EQ(SaveList(2, Path("drawing")), FileDone);
+  EXPECT_EQ(ReadBytes(Path("drawing")), FreshDrawingBytes);
+  EXPECT_EQ(FolderEntries(), std::vector<std::string>{"drawing"});
+}
+
+TEST_F(StoreFiles, AFileInTheWayOfTheTemporaryNameIsLeftAlone) {
+  WriteBytes(Path("drawing.~0"), {1, 2, 3});
+  ASSERT_EQ(SaveList(2, Path("drawing")), FileDone);
+  EXPECT_EQ(ReadBytes(Path("drawing")), FreshDrawingBytes);
+  EXPECT_EQ(ReadBytes(Path("drawing.~0")), (Bytes{1, 2, 3}));
+}
+
+TEST_F(StoreFiles, SavingThroughALinkReplacesTheFileItPointsAt) {
+  WriteBytes(Path("target"), {1, 2, 3});
+  std::filesystem::create_symlink(Path("target"), Path("link"));
+  ASSERT_EQ(SaveList(2, Path("link")), FileDone);
+  EXPECT_TRUE(std::filesystem::is_symlink(Path("link")));
+  EXPECT_EQ(ReadBytes(Path("target")), FreshDrawingBytes);
+}
+
+TEST_F(StoreFiles, NoSuchListDoesNothing) {
+  for (int n : {-1, 5}) {
+    EXPECT_EQ(SaveList(n, Path("x")), FileNoSuchList);
+    EXPECT_EQ(LoadList(n, Path("x")), FileNoSuchList);
+  }
+  EXPECT_TRUE(FolderEntries().empty());
+}
+
+struct LoadFailure {
+  const char* name;
+  FileResult result;
+};
+void PrintTo(const LoadFailure& c, std::ostream* out) { *out << c.name; }
+
+class LoadFailureTest : public StoreFiles, public ::testing::WithParamInterface<LoadFailure> {
+ protected:
+  // The file each case loads, made ready in the folder.
+  std::string Prepare(const std::string& which) {
+    if (which == "Missing") return Path("missing");
+    if (which == "MissingFolder") return Path("nowhere/drawing");
+    if (which == "Empty") WriteBytes(Path("empty"), {});
+    if (which == "Empty") return Path("empty");
+    if (which == "TwentyFiveBytes") {
+      Bytes bytes = FreshDrawingBytes;
+      bytes.resize(25);
+      WriteBytes(Path("short"), bytes);
+      return Path("short");
+    }
+    if (which == "Folder") {
+      std::filesystem::create_directory(Path("folder"));
+      return Path("folder");
+    }
+    if (which == "Device") return "/dev/zero";
+    if (which == "ReadError") return "/proc/self/mem";   // a regular file whose reads fail
+    return "";
+  }
+};
+
+TEST_P(LoadFailureTest, LeavesTheListAsItWas) {
+  const LoadFailure& c = GetParam();
+  const std::string file = Prepare(c.name);
+  RecordObject(KindLine, 1, 2, 3, 4);
+  Append(0, {{-5, 1, 0, 0, 0}, {KindIconEnd, 0, 0, 0, 0}});
+  SelectedNode = DrawingList.Tail;
+  const Records drawing = ListRecords(2);
+  const Records library = ListRecords(0);
+  EXPECT_EQ(LoadList(2, file), c.result);
+  EXPECT_EQ(LoadList(0, file), c.result);
+  EXPECT_EQ(ListRecords(2), drawing);
+  EXPECT_EQ(ListRecords(0), library);
+  EXPECT_EQ(SelectedNode, DrawingList.Tail);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, LoadFailureTest,
+    ::testing::Values(LoadFailure{"Missing", FileNotFound}, LoadFailure{"MissingFolder", FileNotFound},
+                      LoadFailure{"Empty", FileEmpty}, LoadFailure{"TwentyFiveBytes", FileBadLength},
+                      LoadFailure{"Folder", FileCannotOpen}, LoadFailure{"Device", FileCannotOpen},
+                      LoadFailure{"ReadError", FileReadFailed}),
+    [](const ::testing::TestParamInfo<LoadFailure>& info) { return info.param.name; });
+
+TEST_F(StoreFiles, SaveFailsWhereNoFileCanBeCreated) {
+  WriteBytes(Path("plain"), {9});
+  std::filesystem::create_directory(Path("folder"));
+  for (const std::string& name : {Path("nowhere/drawing"), Path("plain/drawing"), Path("folder"),
+                                  std::string()}) {
+    EXPECT_EQ(SaveList(2, name), FileCannotCreate) << name;
+  }
+  EXPECT_EQ(ReadBytes(Path("plain")), Bytes{9});
+  EXPECT_TRUE(std::filesystem::is_directory(Path("folder")));
+  EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"folder", "plain"}));
+  EXPECT_TRUE(std::filesystem::is_empty(Path("folder")));
+}
+
+// Makes every write past the given size fail, as a full disk does.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit = {bytes, saved_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, old_handler_);
+  }
+
+ private:
+  rlimit saved_;
+  void (*old_handler_)(int);
+};
+
+TEST_F(StoreFiles, FullDiskKeepsTheOldFileAndLeavesNoTemporary) {
+  const Bytes old = Bytes(100, 0x5A);
+  WriteBytes(Path("drawing"), old);
+  for (int i = 0; i < 10000; ++i) RecordObject(KindLine, 1, 2, 3, 4);
+  const Records drawing = ListRecords(2);
+  {
+    FileSizeLimit limit(4096);
+    EXPECT_EQ(SaveList(2, Path("drawing")), FileWriteFailed);
+  }
+  EXPECT_EQ(ReadBytes(Path("drawing")), old);
+  EXPECT_EQ(FolderEntries(), std::vector<std::string>{"drawing"});
+  EXPECT_EQ(ListRecords(2), drawing);
+}
+
+TEST_F(StoreFiles, DeviceThatIsFullReportsAWriteError) {
+  EXPECT_EQ(SaveList(2, "/dev/full"), FileWriteFailed);
+  struct stat info;
+  ASSERT_EQ(stat("/dev/full", &info), 0);
+  EXPECT_TRUE(S_ISCHR(info.st_mode)) << "the device itself is written, never replaced";
+  EXPECT_EQ(Drawing(), (Records{StartColour, StartLineStyle}));
+}
+
+TEST(FileResultTextTest, EveryResultHasItsOwnText) {
+  const FileResult results[] = {FileDone,     FileNoSuchList, FileNotFound,    FileCannotOpen, FileEmpty,
+                                FileBadLength, FileReadFailed, FileCannotCreate, FileWriteFailed};
+  std::vector<std::string> texts;
+  for (FileResult r : results) texts.push_back(FileResultText(r));
+  for (size_t i = 0; i < texts.size(); ++i) {
+    EXPECT_FALSE(texts[i].empty());
+    for (size_t j = 0; j < i; ++j) EXPECT_NE(texts[i], texts[j]);
+  }
+}
+
+}  // namespace

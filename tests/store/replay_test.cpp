@@ -1,0 +1,342 @@
+// Replay: each kind against the same direct device calls, range limits, text
+// collection, the state carried between replays, and icon references.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "devices/graph.h"
+#include "store/ellipse_frame.h"
+#include "store/object_list.h"
+#include "store/replay.h"
+#include "tests/store/store_fixture.h"
+
+namespace {
+
+// Replays the DrawingList on a fresh device and on another fresh device
+// makes the direct calls; the screens must be equal and not blank.
+void ExpectRedrawEquals(const std::function<void()>& direct) {
+  FreshDevice();
+  RedrawDrawing();
+  const std::vector<uint8_t> replayed = Screen();
+  EXPECT_GT(InkedPixels(), 0) << "the replay drew nothing";
+  FreshDevice();
+  direct();
+  EXPECT_GT(InkedPixels(), 0) << "the direct calls drew nothing";
+  EXPECT_TRUE(Screen() == replayed) << "replay and direct calls differ";
+}
+
+struct KindCase {
+  const char* name;
+  std::function<void()> record;   // after the start-up records, origin (16, 16)
+  std::function<void()> direct;   // the same drawing by device calls, colour 15 set
+};
+void PrintTo(const KindCase& c, std::ostream* out) { *out << c.name; }
+
+class ReplayKindTest : public FreshStartUp, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(ReplayKindTest, DrawsWhatTheDeviceCallsDraw) {
+  GetParam().record();
+  ExpectRedrawEquals([] {
+    SetColor(15);
+    SetFillStyle(SolidFill, 15);
+    GetParam().direct();
+  });
+}
+
+void Add(const ObjectRecord& r) { AppendRecord(DrawingList, r); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ReplayKindTest,
+    ::testing::Values(
+        KindCase{"Line", [] { Add({-1, 4, 14, 104, 114}); },
+                 [] { MoveTo(20, 30); LineTo(120, 130); }},
+        KindCase{"Polyline",
+                 [] { Add({-2, 10, 10, 0, 0}); Add({-3, 50, 10, 0, 0}); Add({-3, 50, 60, 0, 0}); },
+                 [] { Line(26, 26, 66, 26); Line(66, 26, 66, 76); }},
+        KindCase{"Rectangle", [] { Add({-4, 20, 30, 100, 50}); },
+                 [] { Rectangle(36, 96, 136, 46); }},
+        KindCase{"RectangleNegativeSize", [] { Add({-4, 120, 30, -100, -20}); },
+                 [] { Rectangle(136, 26, 36, 46); }},
+        KindCase{"BarWithPattern", [] { Add({-51, 7, 0, 0, 0}); Add({-5, 20, 30, 100, 50}); },
+                 [] { SetFillStyle(HatchFill, 15); Bar(36, 96, 136, 46); }},
+        KindCase{"EllipseOddSize", [] { Add({-6, 100, 50, 51, 21}); },
+                 [] { Ellipse(142, 77, 0, 360, 26, 11); }},
+        KindCase{"EllipseNegativeSize", [] { Add({-6, 100, 50, -40, -21}); },
+                 [] { Ellipse(96, 55, 0, 360, 20, 11); }},
+        KindCase{"FilledEllipse",
+                 [] { Add({-50, 4, 0, 0, 0}); Add({-51, 9, 0, 0, 0}); Add({-7, 100, 50, 60, 40}); },
+                 [] { SetColor(4); SetFillStyle(InterleaveFill, 4); FillEllipse(146, 86, 30, 20); }},
+        KindCase{"FloodFill",
+                 [] { Add({-51, 10, 0, 0, 0}); Add({-4, 20, 20, 100, 100}); Add({-11, 50, 50, 15, 0}); },
+                 [] { SetFillStyle(WideDotFill, 15); Rectangle(36, 136, 136, 36); FloodFill(66, 66, 15); }},
+        KindCase{"TextInFont0Size2",
+                 [] { Add({-53, 0, 0, 0, 0}); Add({-54, 2, 0, 0, 0}); RecordObject(-10, 56, 60, 0, 0, "Hello"); },
+                 [] { SetTextStyle(DefaultFont, HorizDir, 2); OutTextXY(56, 60, "Hello"); }},
+        KindCase{"LineStyleDottedThick", [] { Add({-52, 1, 3, 0, 0}); Add({-1, 4, 14, 204, 114}); },
+                 [] { SetLineStyle(DottedLn, 0, ThickWidth); Line(20, 30, 220, 130); }},
+        KindCase{"ColourChange", [] { Add({-50, 12, 0, 0, 0}); Add({-1, 4, 14, 104, 14}); },
+                 [] { SetColor(12); Line(20, 30, 120, 30); }},
+        KindCase{"IconReference",
+                 [] {
+                   Append(0, {{-5, 1, 0, 0, 0}, {0, 16000, 16000, 0, 0}, {-1, 0, 0, 50, 20},
+                              {KindIconEnd, 0, 0, 0, 0}});
+                   Add({-61, 200, 100, -5, 1});
+                 },
+                 [] { Line(200, 100, 250, 120); }}),
+    [](const ::testing::TestParamInfo<KindCase>& info) { return info.param.name; });
+
+TEST(EllipseInFrameTest, InscribesTheEllipseWhicheverWayTheFramePoints) {
+  struct Case { int16_t x, y, w, h, cx, cy; uint16_t rx, ry; };
+  const Case cases[] = {
+      {100, 100, 20, 20, 110, 110, 10, 10},   {100, 100, 21, 21, 111, 111, 11, 11},
+      {100, 100, -20, -30, 90, 85, 10, 15},   {100, 100, -21, 5, 89, 103, 11, 3},
+      {0, 0, 0, 0, 0, 0, 0, 0},               {32767, 0, 2, -32768, -32768, -16384, 1, 16384},
+  };
+  for (const Case& c : cases) {
+    int16_t cx, cy;
+    uint16_t rx, ry;
+    EllipseInFrame(c.x, c.y, c.w, c.h, cx, cy, rx, ry);
+    EXPECT_EQ(cx, c.cx) << c.w << " x " << c.h;
+    EXPECT_EQ(cy, c.cy) << c.w << " x " << c.h;
+    EXPECT_EQ(rx, c.rx) << c.w << " x " << c.h;
+    EXPECT_EQ(ry, c.ry) << c.w << " x " << c.h;
+  }
+  EXPECT_EQ(HalfRounded(51), 26);
+  EXPECT_EQ(HalfRounded(-51), -26);
+  EXPECT_EQ(HalfRounded(5), 3);
+  EXPECT_EQ(HalfRounded(-5), -3);
+  EXPECT_EQ(HalfRounded(4), 2);
+}
+
+struct RangeCase {
+  const char* name;
+  int16_t a1, a2;
+  bool applied;
+};
+void PrintTo(const RangeCase& c, std::ostream* out) { *out << c.name; }
+
+class ReplayRangeLimitTest : public FreshStartUp, public ::testing::WithParamInterface<RangeCase> {};
+
+TEST_P(ReplayRangeLimitTest, SettingsRecordsObeyTheLimitsToo) {
+  const RangeCase& c = GetParam();
+  Add({KindColour, 3, 0, 0, 0});
+  Add({KindLineStyle, 2, 3, 0, 0});
+  Add({KindColour, c.a1, c.a2, 0, 0});
+  Add({KindLineStyle, c.a1, c.a2, 0, 0});
+  RedrawDrawing();
+  EXPECT_EQ(ReplayState.Colour, c.applied ? c.a1 : 3);
+  EXPECT_EQ(ReplayState.LineStyle, c.applied ? c.a1 : 2);
+  EXPECT_EQ(ReplayState.Thickness, c.applied ? c.a2 : 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, ReplayRangeLimitTest,
+                         ::testing::Values(RangeCase{"Operand1Minus100", -100, 0, false},
+                                           RangeCase{"Operand2Minus100", 0, -100, false},
+                                           RangeCase{"Operand1At16000", 16000, 0, false},
+                                           RangeCase{"Operand2At16000", 5, 16000, false},
+                                           RangeCase{"FarOutside", -32768, 32767, false},
+                                           RangeCase{"Minus99Applied", -99, -99, true},
+                                           RangeCase{"Just15999Applied", 15999, 15999, true}),
+                         [](const ::testing::TestParamInfo<RangeCase>& info) { return info.param.name; });
+
+TEST_F(FreshStartUp, LineOutsideTheLimitsIsPassedOverAndOneJustInsideDrawn) {
+  Add({-1, -100, 10, 100, 10});
+  FreshDevice();
+  RedrawDrawing();
+  EXPECT_EQ(InkedPixels(), 0);
+
+  DrawingList.Tail->Record.Operand1 = -99;
+  ExpectRedrawEquals([] { Line(-83, 26, 116, 26); });
+}
+
+TEST_F(FreshStartUp, TextOutsideTheLimitsDrawsNothingAndTheReplayGoesOn) {
+  RecordObject(KindText, 16 - 100, 40, 0, 0, "abcdefg");
+  Add({KindColour, 6, 0, 0, 0});
+  FreshDevice();
+  RedrawDrawing();
+  EXPECT_EQ(InkedPixels(), 0);
+  EXPECT_EQ(ReplayState.Colour, 6);
+}
+
+TEST_F(FreshStartUp, HeadAloneDrawsNothing) {
+  FreshDevice();
+  ReplayRange(DrawingList.Head, DrawingList.Head);
+  EXPECT_EQ(InkedPixels(), 0);
+  EXPECT_EQ(ReplayState.Colour, 1) << "the colour record after the head was not replayed";
+}
+
+TEST_F(FreshStartUp, RangeStopsAtItsLastNode) {
+  Add({KindColour, 3, 0, 0, 0});
+  ObjectNode* last = DrawingList.Tail;
+  Add({KindColour, 4, 0, 0, 0});
+  ReplayRange(DrawingList.Head, last);
+  EXPECT_EQ(ReplayState.Colour, 3);
+}
+
+struct CountCase {
+  int n;
+  int count;   // chunks DrawTextRecord steps over
+};
+void PrintTo(const CountCase& c, std::ostream* out) { *out << "n = " << c.n; }
+
+class DrawTextCountTest : public FreshStartUp, public ::testing::WithParamInterface<CountCase> {};
+
+TEST_P(DrawTextCountTest, StepsRoundOfAQuarterPlusOneChunks) {
+  const CountCase& c = GetParam();
+  RecordObject(KindText, 16, 16, 0, 0, std::string(c.n, 'q'));
+  const ObjectNode* node = NodeAt(2, 3);
+  ASSERT_EQ(node->Record.Kind, KindText);
+  DrawTextRecord(node, DrawingList.Tail);
+  EXPECT_EQ(node, NodeAt(2, 3 + c.count));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, DrawTextCountTest,
+                         ::testing::Values(CountCase{0, 1}, CountCase{1, 1}, CountCase{2, 2},
+                                           CountCase{5, 2}, CountCase{6, 3}, CountCase{9, 3},
+                                           CountCase{255, 65}));
+
+TEST_F(FreshStartUp, DrawTextRecordStopsAtTheLastNodeOfTheRange) {
+  RecordObject(KindText, 16, 16, 0, 0, "abcdefghi");
+  const ObjectNode* node = NodeAt(2, 3);
+  const ObjectNode* last = NodeAt(2, 4);
+  DrawTextRecord(node, last);
+  EXPECT_EQ(node, last);
+}
+
+TEST_F(FreshStartUp, TextOf255CharactersDrawsAllOfThem) {
+  std::string text;
+  for (int i = 0; i < 255; ++i) text.push_back(static_cast<char>('A' + i % 26));
+  // The origin far to the left puts the end of the text on the screen.
+  DrawingOriginX = -1500;
+  Add({KindFont, 0, 0, 0, 0});
+  RecordObject(KindText, -1500, 100, 0, 0, text);
+  ExpectRedrawEquals([&] { OutTextXY(-1500, 100, text); });
+}
+
+TEST_F(FreshStartUp, PenPositionCarriesFromOneReplayToTheNext) {
+  // At the very start the pen is at screen (0, 0).
+  Add({-3, 100, 100, 0, 0});
+  ExpectRedrawEquals([] { Line(0, 0, 116, 116); });
+
+  ClearList(2);
+  Add({-2, 10, 10, 0, 0});
+  Add({-3, 50, 10, 0, 0});
+  RedrawDrawing();
+  EXPECT_EQ(ReplayState.PenX, 66);
+  EXPECT_EQ(ReplayState.PenY, 26);
+
+  ClearList(2);
+  Add({-3, 50, 60, 0, 0});
+  ExpectRedrawEquals([] { Line(66, 26, 66, 76); });
+}
+
+TEST_F(FreshStartUp, LinesAreSolidAndThinAfterAReplay) {
+  Add({KindLineStyle, DashedLn, ThickWidth, 0, 0});
+  FreshDevice();
+  RedrawDrawing();
+  EXPECT_EQ(ReplayState.LineStyle, DashedLn);
+  EXPECT_EQ(ReplayState.Thickness, ThickWidth);
+  Line(10, 400, 600, 400);
+  const std::vector<uint8_t> after_replay = Screen();
+  FreshDevice();
+  Line(10, 400, 600, 400);
+  EXPECT_GT(InkedPixels(), 0);
+  EXPECT_TRUE(Screen() == after_replay);
+}
+
+TEST_F(FreshStartUp, ReplayRestoresTheTextStyleItFound) {
+  Add({KindFont, 0, 0, 0, 0});
+  Add({KindCharSize, 4, 0, 0, 0});
+  SetTextStyle(DefaultFont, HorizDir, 2);
+  RedrawDrawing();
+  TextSettingsType settings;
+  GetTextSettings(settings);
+  EXPECT_EQ(settings.font, DefaultFont);
+  EXPECT_EQ(settings.char_size, 2);
+  EXPECT_EQ(ReplayState.CharSize, 4);
+}
+
+TEST_F(FreshStartUp, LineAfterAnIconReferenceIsSolidAndThin) {
+  Append(0, {{5, 1, 0, 0, 0}, {KindLineStyle, DottedLn, ThickWidth, 0, 0}, {KindIconEnd, 0, 0, 0, 0}});
+  Add({KindLineStyle, DashedLn, ThickWidth, 0, 0});
+  Add({KindIconRef0, 300, 300, 5, 1});
+  Add({KindLine, 10, 350, 500, 350});
+  ExpectRedrawEquals([] { Line(26, 366, 516, 366); });
+  EXPECT_EQ(ReplayState.LineStyle, DottedLn) << "the icon's settings stay in force";
+}
+
+TEST_F(FreshStartUp, IconReferenceOfList1DrawsAtItsScreenPoint) {
+  Append(1, {{9, 2, 0, 0, 0}, {KindLine, 0, 0, 0, 40}, {KindIconEnd, 0, 0, 0, 0}});
+  Add({KindIconRef1, 300, 200, 9, 2});
+  ExpectRedrawEquals([] { Line(300, 200, 300, 240); });
+  EXPECT_EQ(DrawingOriginX, 16);
+  EXPECT_EQ(DrawingOriginY, 16);
+}
+
+TEST_F(FreshStartUp, IconReplayStopsAtItsEndMarker) {
+  Append(0, {{5, 1, 0, 0, 0}, {KindLine, 0, 0, 40, 0}, {KindIconEnd, 0, 0, 0, 0},
+             {6, 1, 0, 0, 0}, {KindLine, 0, 10, 40, 10}, {KindIconEnd, 0, 0, 0, 0}});
+  Add({KindIconRef0, 300, 200, 5, 1});
+  ExpectRedrawEquals([] { Line(300, 200, 340, 200); });
+}
+
+TEST_F(FreshStartUp, TextCutShortInsideAnIconDoesNotRunPastTheIconEnd) {
+  // The text claims 9 characters, but its icon ends after one chunk.
+  Append(0, {{5, 1, 0, 0, 0}, {KindFont, 0, 0, 0, 0}, {KindText, 0, 0, 9, 0},
+             {KindTextChunk, 'a', 'b', 'c', 'd'}, {KindIconEnd, 0, 0, 0, 0},
+             {KindLine, 0, 10, 40, 10}, {KindColour, 4, 0, 0, 0}});
+  Add({KindIconRef0, 300, 200, 5, 1});
+  ExpectRedrawEquals([] { OutTextXY(300, 200, "abcd"); });
+  EXPECT_EQ(ReplayState.Colour, 15);
+}
+
+TEST_F(FreshStartUp, MissingIconDrawsNothingAndKeepsTheOrigin) {
+  Append(0, {{5, 1, 0, 0, 0}, {KindLine, 0, 0, 40, 0}, {KindIconEnd, 0, 0, 0, 0},
+             {7, 3, 0, 0, 0}});   // a header that is the tail holds nothing
+  for (const ObjectRecord& ref : {ObjectRecord{KindIconRef0, 300, 200, 5, 2},
+                                  ObjectRecord{KindIconRef0, 300, 200, 7, 3},
+                                  ObjectRecord{KindIconRef1, 300, 200, 5, 1}}) {
+    ClearList(2);
+    Add(ref);
+    FreshDevice();
+    RedrawDrawing();
+    EXPECT_EQ(InkedPixels(), 0);
+    EXPECT_EQ(DrawingOriginX, 16);
+    EXPECT_EQ(DrawingOriginY, 16);
+  }
+}
+
+TEST_F(FreshStartUp, SelfReferencingIconIsDrawnOnce) {
+  Append(0, {{7, 1, 0, 0, 0}, {KindColour, 3, 0, 0, 0}, {KindIconRef0, 10, 10, 7, 1},
+             {KindLine, 0, 0, 40, 0}, {KindColour, 4, 0, 0, 0}, {KindIconEnd, 0, 0, 0, 0}});
+  Add({KindIconRef0, 300, 200, 7, 1});
+  ExpectRedrawEquals([] { SetColor(3); Line(300, 200, 340, 200); });
+  EXPECT_EQ(ReplayState.Colour, 4);
+  EXPECT_EQ(DrawingOriginX, 16);
+}
+
+TEST_F(FreshStartUp, MutuallyReferencingIconsTerminate) {
+  Append(0, {{7, 1, 0, 0, 0}, {KindIconRef0, 100, 100, 8, 1}, {KindLine, 0, 0, 40, 0},
+             {KindIconEnd, 0, 0, 0, 0},
+             {8, 1, 0, 0, 0}, {KindIconRef0, 300, 200, 7, 1}, {KindLine, 0, 0, 0, 40},
+             {KindIconEnd, 0, 0, 0, 0}});
+  Add({KindIconRef0, 300, 200, 7, 1});
+  ExpectRedrawEquals([] { Line(100, 100, 100, 140); Line(300, 200, 340, 200); });
+  EXPECT_EQ(DrawingOriginX, 16);
+  EXPECT_EQ(DrawingOriginY, 16);
+}
+
+TEST_F(FreshStartUp, IconNestingStopsAtSixteenLevels) {
+  // Icon k sets colour k, then refers to icon k + 1.
+  for (int16_t k = 1; k <= 20; ++k) {
+    Append(0, {{50, k, 0, 0, 0}, {KindColour, k, 0, 0, 0},
+               {KindIconRef0, 0, 0, 50, static_cast<int16_t>(k + 1)}, {KindIconEnd, 0, 0, 0, 0}});
+  }
+  Add({KindIconRef0, 0, 0, 50, 1});
+  RedrawDrawing();
+  EXPECT_EQ(ReplayState.Colour, MaxIconNesting);
+  EXPECT_EQ(DrawingOriginX, 16);
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include "tests/store/store_fixture.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "devices/graph.h"
+#include "platform/vga/framebuffer.h"
+
+bool operator==(const ObjectRecord& a, const ObjectRecord& b) {
+  return a.Kind == b.Kind && a.Operand1 == b.Operand1 && a.Operand2 == b.Operand2 &&
+         a.Operand3 == b.Operand3 && a.Operand4 == b.Operand4;
+}
+
+void PrintTo(const ObjectRecord& r, std::ostream* out) {
+  *out << "(" << r.Kind << ", " << r.Operand1 << ", " << r.Operand2 << ", " << r.Operand3 << ", "
+       << r.Operand4 << ")";
+}
+
+void FreshDevice() {
+  int driver = VGA, mode = VGAHi;
+  InitGraph(driver, mode, "");
+}
+
+void StartUp() {
+  FreshDevice();
+  SetUpStore();
+  DrawingOriginX = 16;
+  DrawingOriginY = 16;
+  RecordObject(KindColour, 15, 1, 0, 0);
+  RecordObject(KindLineStyle, 0, 1, 0, 0);
+}
+
+std::vector<ObjectRecord> ListRecords(int n) {
+  const ObjectList& list = ObjectLists[n];
+  std::vector<ObjectRecord> records;
+  const ObjectNode* node = list.Head;
+  while (node != nullptr) {
+    records.push_back(node->Record);
+    if (node == list.Tail) break;
+    node = node->Next;
+  }
+  EXPECT_EQ(node, list.Tail) << "the walk from the head of list " << n << " missed its tail";
+  if (node != nullptr) {
+    EXPECT_EQ(node->Next, nullptr) << "list " << n << " goes on past its tail";
+  }
+  return records;
+}
+
+std::vector<ObjectRecord> Drawing() {
+  const std::vector<ObjectRecord> records = ListRecords(DrawingListNumber);
+  if (records.empty()) return {};
+  return std::vector<ObjectRecord>(records.begin() + 1, records.end());
+}
+
+ObjectNode* NodeAt(int n, int i) {
+  ObjectNode* node = ObjectLists[n].Head;
+  for (; i > 0 && node != nullptr; --i) node = node->Next;
+  return node;
+}
+
+void Append(int n, const std::vector<ObjectRecord>& records) {
+  for (const ObjectRecord& r : records) AppendRecord(ObjectLists[n], r);
+}
+
+std::vector<uint8_t> Screen() {
+  const uint8_t* pixels = FramebufferPixels();
+  return std::vector<uint8_t>(pixels, pixels + ScreenWidth * ScreenHeight);
+}
+
+int InkedPixels() {
+  const std::vector<uint8_t> pixels = Screen();
+  return static_cast<int>(std::count_if(pixels.begin(), pixels.end(), [](uint8_t p) { return p != 0; }));
+}
+
+void StoreFiles::SetUp() {
+  FreshStartUp::SetUp();
+  char pattern[] = "/tmp/store_files_XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  folder_ = pattern;
+}
+
+void StoreFiles::TearDown() {
+  std::error_code error;
+  std::filesystem::remove_all(folder_, error);
+}
+
+std::vector<unsigned char> StoreFiles::ReadBytes(const std::string& path) const {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
+}
+
+void StoreFiles::WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes) const {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  ASSERT_TRUE(out.good());
+}
+
+std::vector<std::string> StoreFiles::FolderEntries() const {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
