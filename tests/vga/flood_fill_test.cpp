@@ -1,0 +1,186 @@
+// FloodFill: the canvas frame, borders of any colour, patterns that paint
+// the border colour, random obstacle fields against a breadth-first oracle,
+// diagonal gaps, seeds on the border or off the screen.
+#include <deque>
+
+#include "platform/vga/vga_state.h"
+#include "tests/vga/vga_fixture.h"
+
+namespace {
+
+// The screen a fill should leave: the 4-connected pixels around the seed that
+// are not of the border colour, painted in the pattern.
+Screen OracleFill(Screen s, Point seed, uint8_t border, int pattern, uint8_t colour) {
+  if (!Inside(seed.x, seed.y) || At(s, seed.x, seed.y) == border) return s;
+  std::vector<bool> region(s.size());
+  std::deque<Point> queue{seed};
+  region[seed.y * ScreenWidth + seed.x] = true;
+  while (!queue.empty()) {
+    Point p = queue.front();
+    queue.pop_front();
+    for (Point q : {Point{p.x + 1, p.y}, Point{p.x - 1, p.y}, Point{p.x, p.y + 1}, Point{p.x, p.y - 1}}) {
+      if (!Inside(q.x, q.y) || region[q.y * ScreenWidth + q.x] || At(s, q.x, q.y) == border) continue;
+      region[q.y * ScreenWidth + q.x] = true;
+      queue.push_back(q);
+    }
+  }
+  for (int32_t y = 0; y < ScreenHeight; ++y)
+    for (int32_t x = 0; x < ScreenWidth; ++x)
+      if (region[y * ScreenWidth + x]) At(s, x, y) = FillPatternBit(pattern, x, y) ? colour : 0;
+  return s;
+}
+
+using FloodFillTest = VgaTest;
+
+TEST_F(FloodFillTest, FillsTheWholeInsideOfTheCanvasFrameAndNothingOutside) {
+  SetColor(1);
+  Rectangle(16, 16, 500, 390);
+  SetFillStyle(SolidFill, 4);
+  FloodFill(100, 100, 1);
+  Screen s = Snapshot();
+  for (int32_t y = 0; y < ScreenHeight; ++y)
+    for (int32_t x = 0; x < ScreenWidth; ++x) {
+      bool box = x >= 16 && x <= 500 && y >= 16 && y <= 390;
+      bool inside = x > 16 && x < 500 && y > 16 && y < 390;
+      ASSERT_EQ(At(s, x, y), inside ? 4 : box ? 1 : 0) << x << "," << y;
+    }
+}
+
+// An outline of colour k on a background of another colour holds the fill;
+// scribbles of other colours inside are painted over.
+TEST_F(FloodFillTest, AnOutlineOfTheBorderColourStopsItAndOtherColoursArePainted) {
+  for (uint8_t k : {0, 1, 7, 12, 15}) {
+    SCOPED_TRACE(int{k});
+    OpenScreen();
+    SetFillStyle(SolidFill, k == 7 ? 8 : 7);
+    Bar(0, 0, 639, 479);
+    SetColor(k);
+    Ellipse(300, 240, 0, 360, 200, 150);
+    for (uint8_t c : {uint8_t((k + 3) & 15), uint8_t((k + 5) & 15)}) {
+      SetColor(c);
+      Line(150, 200, 450, 260);   // crosses the outline: both sides get scribbles
+      Rectangle(280, 220, 320, 260);
+      Line(0, 479 - c, 639, 479 - c);
+    }
+    Screen before = Snapshot();
+    SetFillStyle(SolidFill, 9);
+    FloodFill(300, 240, k);
+    EXPECT_TRUE(SameScreen(Snapshot(), OracleFill(before, {300, 240}, k, SolidFill, 9)));
+    EXPECT_EQ(GetPixel(300, 240), 9);
+    EXPECT_EQ(GetPixel(10, 10), k == 7 ? 8 : 7);   // outside untouched
+  }
+}
+
+// Patterns paint colour 0 and the fill colour, either of which may be the
+// border colour; the region stays the one the screen had before the fill.
+TEST_F(FloodFillTest, PatternedFillsThatPaintTheBorderColourEndAndFillTheWholeRegion) {
+  struct Case {
+    const char* name;
+    uint8_t background, border, fill;
+    int pattern;
+  } cases[] = {{"hatch", 0, 5, 3, HatchFill},
+               {"hatch in the border colour", 0, 5, 5, HatchFill},
+               {"solid in the border colour", 0, 5, 5, SolidFill},
+               {"border 0 painted by the clear bits", 7, 0, 4, XHatchFill},
+               {"empty fill on border 0", 7, 0, 4, EmptyFill},
+               {"close dots", 2, 14, 14, CloseDotFill}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenScreen();
+    SetFillStyle(SolidFill, c.background);
+    Bar(0, 0, 639, 479);
+    SetColor(c.border);
+    Rectangle(16, 16, 500, 390);
+    Ellipse(250, 200, 0, 360, 60, 40);   // an island inside the frame
+    Screen before = Snapshot();
+    SetFillStyle(c.pattern, c.fill);
+    FloodFill(100, 100, c.border);
+    EXPECT_TRUE(SameScreen(Snapshot(), OracleFill(before, {100, 100}, c.border, c.pattern, c.fill)));
+  }
+}
+
+TEST_F(FloodFillTest, MatchesTheOracleOnRandomObstacleFields) {
+  struct Case {
+    uint32_t seed;
+    int density_percent;
+    int pattern;
+    uint8_t fill, border;
+  } cases[] = {{1, 20, SolidFill, 4, 15}, {2, 35, HatchFill, 15, 15}, {3, 40, SlashFill, 1, 1},
+               {4, 45, InterleaveFill, 0, 0}, {5, 10, WideDotFill, 6, 9}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.seed);
+    OpenScreen();
+    uint32_t state = c.seed * 2654435761u;
+    for (int32_t y = 0; y < ScreenHeight; ++y)
+      for (int32_t x = 0; x < ScreenWidth; ++x) {
+        bool wall = static_cast<int>(NextRandom(state) % 100) < c.density_percent;
+        uint8_t other = NextRandom(state) & 15;
+        if (other == c.border) other ^= 1;
+        PutPixel(x, y, wall ? c.border : other);
+      }
+    Point seed{320, 240};
+    PutPixel(seed.x, seed.y, c.border ^ 2);
+    Screen before = Snapshot();
+    SetFillStyle(c.pattern, c.fill);
+    FloodFill(seed.x, seed.y, c.border);
+    EXPECT_TRUE(SameScreen(Snapshot(), OracleFill(before, seed, c.border, c.pattern, c.fill)));
+  }
+}
+
+// Walls hanging from the top and standing on the bottom in turn make one
+// winding corridor: the fill has to go down, up and down again many times.
+TEST_F(FloodFillTest, FollowsAWindingCorridor) {
+  SetColor(3);
+  for (int32_t k = 1; k * 20 < ScreenWidth; ++k) {
+    if (k % 2) Line(k * 20, 0, k * 20, 439);
+    else Line(k * 20, 40, k * 20, 479);
+  }
+  Screen before = Snapshot();
+  SetFillStyle(BkSlashFill, 11);
+  FloodFill(10, 240, 3);
+  Screen expected = OracleFill(before, {10, 240}, 3, BkSlashFill, 11);
+  EXPECT_TRUE(SameScreen(Snapshot(), expected));
+  EXPECT_EQ(GetPixel(630, 240), FillPatternBit(BkSlashFill, 630, 240) ? 11 : 0);
+}
+
+TEST_F(FloodFillTest, DiagonalGapsInTheBorderDoNotLeak) {
+  SetColor(6);
+  Line(0, 0, 479, 479);
+  SetFillStyle(SolidFill, 2);
+  FloodFill(400, 100, 6);
+  Screen s = Snapshot();
+  for (int32_t y = 0; y < ScreenHeight; ++y)
+    for (int32_t x = 0; x < ScreenWidth; ++x) {
+      uint8_t expected = x == y ? 6 : x > y ? 2 : 0;
+      ASSERT_EQ(At(s, x, y), expected) << x << "," << y;
+    }
+}
+
+TEST_F(FloodFillTest, TheScreenEdgeBoundsTheRegion) {
+  for (int pattern : {SolidFill, HatchFill}) {
+    OpenScreen();
+    SetFillStyle(pattern, 13);
+    FloodFill(0, 479, 15);
+    Screen expected = OracleFill(Screen(ScreenWidth * ScreenHeight, 0), {0, 479}, 15, pattern, 13);
+    EXPECT_TRUE(SameScreen(Snapshot(), expected));
+    EXPECT_EQ(GetPixel(639, 0), FillPatternBit(pattern, 639, 0) ? 13 : 0);
+  }
+}
+
+TEST_F(FloodFillTest, ASeedOnTheBorderOrOffTheScreenDoesNothing) {
+  PaintRandom(21);
+  SetColor(4);
+  Rectangle(10, 10, 100, 100);
+  Screen before = Snapshot();
+  SetFillStyle(SolidFill, 1);
+  FloodFill(10, 50, 4);
+  EXPECT_TRUE(SameScreen(Snapshot(), before));
+  const Point seeds[] = {{-1, 10},      {640, 10},       {10, -1},     {10, 480},
+                         {-32768, 0},   {0, -32768},     {32767, 32767}, {-32768, -32768}};
+  for (Point seed : seeds) {
+    FloodFill(seed.x, seed.y, 4);
+    EXPECT_TRUE(SameScreen(Snapshot(), before)) << seed.x << "," << seed.y;
+  }
+}
+
+}  // namespace
