@@ -1,0 +1,51 @@
+// The host: what the DOS machine gave the program besides the graphics card.
+// The mouse driver (show cursor, hide cursor, read buttons and position), the
+// keyboard, the speaker and the presentation of the framebuffer on a screen.
+//
+// Two hosts implement this header and a program links exactly one of them:
+// host_sdl (platform/sdl/, a real window) for vgadraw, host_script
+// (platform/script/, scripted input, no window) for the tests. The program
+// itself reaches the host only through devices/mouse.h, devices/keyboard.h
+// and devices/speaker.h.
+//
+// Every call that polls (MouseDriverRead, HostKeyPressed, HostReadKey,
+// HostDelay) is also where the real host handles its window: it presents the
+// framebuffer when it has changed and lets the machine rest while nothing
+// happens.
+#pragma once
+
+#include <cstdint>
+
+// The mouse driver. Show and hide nest: the cursor starts hidden, each hide
+// counts, and the cursor is shown only when every hide has been matched by a
+// show; a show while the cursor is shown changes nothing.
+void MouseDriverShowCursor();
+void MouseDriverHideCursor();
+// Button bits (1 left, 2 right, 4 middle) and the pointer position in
+// framebuffer pixels, x 0..639 and y 0..479.
+void MouseDriverRead(uint16_t& buttons, uint16_t& x, uint16_t& y);
+
+// The keyboard. HostReadKey waits for and returns the next character code:
+// printable ASCII as typed, Enter 13, Backspace 8, Esc 27, Tab 9; a key
+// without a character gives 0 and then its PC scan code on the next call.
+// HostKeyPressed tells whether a code is waiting, without taking it.
+uint8_t HostReadKey();
+bool HostKeyPressed();
+
+// The speaker: a square wave of hz hertz until HostNoSound; HostDelay waits
+// ms milliseconds.
+void HostSound(uint16_t hz);
+void HostNoSound();
+void HostDelay(uint16_t ms);
+
+// Presents the framebuffer now if it (or the cursor) changed since it was
+// last shown. The polling calls above do this by themselves.
+void HostPresent();
+
+// Whether the user has asked to close the program's window. While
+// HostExitOnClose is on (the default) the host does not wait for the program
+// to look: on the close request it closes the graphics and ends the program
+// with status 0 from inside the polling call that saw it. A program whose
+// own loop ends on HostQuitRequested switches it off.
+bool HostQuitRequested();
+void HostExitOnClose(bool on);
