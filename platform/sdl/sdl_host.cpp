@@ -1,0 +1,188 @@
+// platform/host.h for the real window. The window opens at the first call
+// that polls or presents. Each polling call takes the waiting SDL events,
+// presents the framebuffer when it or the cursor changed (at most about 120
+// times a second) and, once nothing has happened for a moment, waits for
+// the next event for a short while, so that a program polling in a tight
+// loop rests the machine and still sees input at once.
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "devices/graph.h"
+#include "platform/host.h"
+#include "platform/mouse_driver.h"
+#include "platform/sdl/arrow_cursor.h"
+#include "platform/sdl/sdl_input.h"
+#include "platform/sdl/sdl_screen.h"
+#include "platform/sdl/sdl_speaker.h"
+#include "platform/vga/framebuffer.h"
+
+namespace {
+
+constexpr uint64_t PresentIntervalMs = 8;   // about 120 presents a second
+constexpr uint64_t IdleAfterMs = 100;       // quiet for this long: start resting
+constexpr int RestMs = 50;                  // longest wait of one resting poll
+
+struct HostState {
+  bool open = false;
+  bool exit_on_close = true;
+  // What the window shows.
+  bool presented = false;
+  uint64_t generation = 0;
+  bool cursor_shown = false;
+  uint16_t cursor_x = 0, cursor_y = 0;
+  uint64_t presented_ms = 0;
+  uint64_t activity_ms = 0;   // last input, change or present
+  uint8_t frame[ScreenWidth * ScreenHeight];
+};
+
+HostState Host;
+
+void Shutdown() {
+  SpeakerClose();
+  ScreenClose();
+  SDL_Quit();
+}
+
+void Open() {
+  if (Host.open) return;
+  if (!ScreenOpen()) {
+    std::fprintf(stderr, "vgadraw: cannot open a window: %s\n", SDL_GetError());
+    std::exit(1);
+  }
+  Host.open = true;
+  Host.activity_ms = SDL_GetTicks64();
+  std::atexit(Shutdown);
+}
+
+// The pointer in framebuffer pixels; the middle of the screen until the
+// first mouse event.
+void PointerPosition(uint16_t& x, uint16_t& y) {
+  int wx, wy;
+  InputPointer(wx, wy);
+  if (wx < 0 || wy < 0) {
+    x = ScreenWidth / 2;
+    y = ScreenHeight / 2;
+    return;
+  }
+  WindowToFramebuffer(ScreenFrame(), wx, wy, x, y);
+}
+
+void HandleEvent(const SDL_Event& event) {
+  if (event.type == SDL_WINDOWEVENT) {
+    switch (event.window.event) {
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_RESTORED:
+        ScreenInvalidate();
+        Host.presented = false;
+        break;
+      default:
+        break;
+    }
+    Host.activity_ms = SDL_GetTicks64();
+    return;
+  }
+  if (InputHandleEvent(event)) Host.activity_ms = SDL_GetTicks64();
+}
+
+void ExitIfClosed() {
+  if (Host.exit_on_close && InputQuitRequested()) {
+    CloseGraph();
+    std::exit(0);
+  }
+}
+
+// Takes the waiting events and presents what changed; true when the screen
+// is out of date and must be presented soon.
+bool Update() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) HandleEvent(event);
+  ExitIfClosed();
+  uint64_t now = SDL_GetTicks64();
+  SpeakerIdle(now);
+  uint16_t x, y;
+  PointerPosition(x, y);
+  bool shown = MouseCursorShown();
+  bool stale = !Host.presented || Host.generation != FramebufferGeneration() ||
+               Host.cursor_shown != shown ||
+               (shown && (Host.cursor_x != x || Host.cursor_y != y));
+  if (!stale) return false;
+  Host.activity_ms = now;
+  if (Host.presented && now - Host.presented_ms < PresentIntervalMs) return true;
+  Host.generation = FramebufferGeneration();
+  std::memcpy(Host.frame, FramebufferPixels(), sizeof Host.frame);
+  if (shown) DrawArrowCursor(Host.frame, x, y);
+  ScreenPresent(Host.frame);
+  Host.presented = true;
+  Host.cursor_shown = shown;
+  Host.cursor_x = x;
+  Host.cursor_y = y;
+  Host.presented_ms = now;
+  return false;
+}
+
+// One poll of the program: updates, and rests when the program has been
+// polling with nothing to do for a moment.
+void Poll() {
+  Open();
+  if (Update()) return;
+  if (SDL_GetTicks64() - Host.activity_ms < IdleAfterMs) return;
+  SDL_Event event;
+  if (SDL_WaitEventTimeout(&event, RestMs)) {
+    HandleEvent(event);
+    Update();
+  }
+}
+
+}  // namespace
+
+void MouseDriverRead(uint16_t& buttons, uint16_t& x, uint16_t& y) {
+  Poll();
+  buttons = InputReadButtons(SDL_GetTicks64());
+  PointerPosition(x, y);
+}
+
+uint8_t HostReadKey() {
+  for (;;) {
+    Poll();
+    if (InputKeyWaiting()) return InputTakeKey();
+  }
+}
+
+bool HostKeyPressed() {
+  Poll();
+  return InputKeyWaiting();
+}
+
+void HostSound(uint16_t hz) { SpeakerSound(hz); }
+
+void HostNoSound() { SpeakerNoSound(); }
+
+void HostDelay(uint16_t ms) {
+  Open();
+  uint64_t frequency = SDL_GetPerformanceFrequency();
+  uint64_t end = SDL_GetPerformanceCounter() + frequency * ms / 1000;
+  for (;;) {
+    Update();
+    uint64_t now = SDL_GetPerformanceCounter();
+    if (now >= end) return;
+    // Whole milliseconds left, rounded up; the wait returns early on input.
+    int left = static_cast<int>(((end - now) * 1000 + frequency - 1) / frequency);
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, left)) HandleEvent(event);
+  }
+}
+
+void HostPresent() {
+  Open();
+  Host.presented_ms = 0;
+  Update();
+}
+
+bool HostQuitRequested() { return InputQuitRequested(); }
+
+void HostExitOnClose(bool on) { Host.exit_on_close = on; }

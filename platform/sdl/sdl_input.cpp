@@ -1,0 +1,173 @@
+#include "platform/sdl/sdl_input.h"
+
+#include "devices/graph.h"
+
+namespace {
+
+struct ButtonState {
+  bool down = false;      // between its press and release events
+  bool latched = false;   // pressed, and not yet reported long enough
+  uint64_t pressed_ms = 0;
+};
+
+// As the PC's keyboard buffer, but roomier; keys beyond it are dropped.
+constexpr int KeyQueueSize = 64;
+
+struct InputState {
+  ButtonState buttons[3];   // bit 0 left, bit 1 right, bit 2 middle
+  // Negative until the first event says where the pointer is.
+  int pointer_x = -1, pointer_y = -1;
+  uint8_t keys[KeyQueueSize];
+  int key_head = 0, key_count = 0;
+  bool quit = false;
+};
+
+InputState Input;
+
+void PushKey(uint8_t code) {
+  if (Input.key_count == KeyQueueSize) return;
+  Input.keys[(Input.key_head + Input.key_count) % KeyQueueSize] = code;
+  ++Input.key_count;
+}
+
+void PushScan(uint8_t scan) {
+  if (Input.key_count > KeyQueueSize - 2) return;
+  PushKey(0);
+  PushKey(scan);
+}
+
+int ButtonIndex(uint8_t sdl_button) {
+  switch (sdl_button) {
+    case SDL_BUTTON_LEFT: return 0;
+    case SDL_BUTTON_RIGHT: return 1;
+    case SDL_BUTTON_MIDDLE: return 2;
+    default: return -1;
+  }
+}
+
+// The PC scan code of a key that has no character, or 0.
+uint8_t ScanCode(SDL_Keycode key, uint16_t modifiers) {
+  // With Num Lock off the keypad is the cursor block.
+  bool keypad_moves = (modifiers & KMOD_NUM) == 0;
+  switch (key) {
+    case SDLK_UP: return 72;
+    case SDLK_DOWN: return 80;
+    case SDLK_LEFT: return 75;
+    case SDLK_RIGHT: return 77;
+    case SDLK_HOME: return 71;
+    case SDLK_END: return 79;
+    case SDLK_PAGEUP: return 73;
+    case SDLK_PAGEDOWN: return 81;
+    case SDLK_INSERT: return 82;
+    case SDLK_DELETE: return 83;
+    case SDLK_KP_8: return keypad_moves ? 72 : 0;
+    case SDLK_KP_2: return keypad_moves ? 80 : 0;
+    case SDLK_KP_4: return keypad_moves ? 75 : 0;
+    case SDLK_KP_6: return keypad_moves ? 77 : 0;
+    case SDLK_KP_7: return keypad_moves ? 71 : 0;
+    case SDLK_KP_1: return keypad_moves ? 79 : 0;
+    case SDLK_KP_9: return keypad_moves ? 73 : 0;
+    case SDLK_KP_3: return keypad_moves ? 81 : 0;
+    case SDLK_KP_0: return keypad_moves ? 82 : 0;
+    case SDLK_KP_PERIOD: return keypad_moves ? 83 : 0;
+    default: break;
+  }
+  if (key >= SDLK_F1 && key <= SDLK_F10) return static_cast<uint8_t>(59 + (key - SDLK_F1));
+  return 0;
+}
+
+void HandleKeyDown(const SDL_KeyboardEvent& event) {
+  SDL_Keycode key = event.keysym.sym;
+  switch (key) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: PushKey(13); return;
+    case SDLK_BACKSPACE: PushKey(8); return;
+    case SDLK_ESCAPE: PushKey(27); return;
+    case SDLK_TAB: PushKey(9); return;
+    default: break;
+  }
+  if (uint8_t scan = ScanCode(key, event.keysym.mod)) {
+    PushScan(scan);
+    return;
+  }
+  // Control with a letter gives its control code, as on the PC; printable
+  // characters arrive as text input.
+  if ((event.keysym.mod & KMOD_CTRL) && key >= SDLK_a && key <= SDLK_z) {
+    PushKey(static_cast<uint8_t>(key - SDLK_a + 1));
+  }
+}
+
+void HandleText(const char* text) {
+  for (const char* c = text; *c != '\0'; ++c) {
+    auto code = static_cast<uint8_t>(*c);
+    if (code >= 32 && code < 127) PushKey(code);
+  }
+}
+
+}  // namespace
+
+bool InputHandleEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_MOUSEMOTION:
+      Input.pointer_x = event.motion.x;
+      Input.pointer_y = event.motion.y;
+      return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      Input.pointer_x = event.button.x;
+      Input.pointer_y = event.button.y;
+      int index = ButtonIndex(event.button.button);
+      if (index < 0) return true;
+      ButtonState& b = Input.buttons[index];
+      if (event.type == SDL_MOUSEBUTTONDOWN) {
+        b = {true, true, SDL_GetTicks64()};
+      } else {
+        b.down = false;
+      }
+      return true;
+    }
+    case SDL_KEYDOWN:
+      HandleKeyDown(event.key);
+      return true;
+    case SDL_TEXTINPUT:
+      HandleText(event.text.text);
+      return true;
+    case SDL_QUIT:
+      Input.quit = true;
+      return true;
+    default:
+      return false;
+  }
+}
+
+uint16_t InputReadButtons(uint64_t now_ms) {
+  uint16_t word = 0;
+  for (int i = 0; i < 3; ++i) {
+    ButtonState& b = Input.buttons[i];
+    if (!b.down && !b.latched) continue;
+    word = static_cast<uint16_t>(word | (1u << i));
+    // This read has seen the press; once it is old enough the button is
+    // reported as it is.
+    if (now_ms >= b.pressed_ms + MinimumClickMs) b.latched = false;
+  }
+  return word;
+}
+
+void InputPointer(int& x, int& y) {
+  x = Input.pointer_x;
+  y = Input.pointer_y;
+}
+
+bool InputKeyWaiting() { return Input.key_count > 0; }
+
+uint8_t InputTakeKey() {
+  if (Input.key_count == 0) return 0;
+  uint8_t code = Input.keys[Input.key_head];
+  Input.key_head = (Input.key_head + 1) % KeyQueueSize;
+  --Input.key_count;
+  return code;
+}
+
+bool InputQuitRequested() { return Input.quit; }
+
+void InputReset() { Input = InputState(); }

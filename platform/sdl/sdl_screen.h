@@ -1,0 +1,23 @@
+// The real host's window: opens it at the largest whole scale that fits the
+// display, and presents a 640 x 480 frame of colour indices into its surface,
+// nearest-neighbour and letterboxed, without any accelerated renderer.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/sdl/window_geometry.h"
+
+// Opens the window titled "vgadraw"; false (with SDL_GetError set) when
+// there is no display.
+bool ScreenOpen();
+void ScreenClose();
+
+// The window changed size or lost its contents: the next present fetches
+// the window surface again and repaints the borders.
+void ScreenInvalidate();
+
+// Where the picture stands in the window now.
+FrameRect ScreenFrame();
+
+// Shows the frame (ScreenWidth * ScreenHeight colour indices).
+void ScreenPresent(const uint8_t* frame);
