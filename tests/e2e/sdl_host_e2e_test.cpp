@@ -1,0 +1,291 @@
+// The real host in a real X window: Xvfb started by the test, the pointer
+// moved and clicked with xdotool, the window closed as a window manager
+// would, the screen read from Xvfb's framebuffer file.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/x_session.h"
+
+namespace {
+
+// Generous: the sanitizer build starts and draws several times slower.
+constexpr int StartTimeoutMs = 30000;
+constexpr int SeeTimeoutMs = 10000;
+
+constexpr uint32_t Cyan = 0x00AAAA;          // colour 3
+constexpr uint32_t Yellow = 0xFFFF55;        // colour 14
+constexpr uint32_t LightRed = 0xFF5555;      // colour 12
+constexpr uint32_t Black = 0x000000;
+constexpr uint32_t White = 0xFFFFFF;
+constexpr uint32_t Blue = 0x0000AA;          // colour 1
+constexpr uint32_t LightGrey = 0xAAAAAA;     // colour 7
+
+class X11Test : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string base = testing::TempDir() + "vgadraw-e2e-" + std::to_string(getpid());
+    out_path_ = base + ".out";
+    audio_path_ = base + ".raw";
+    err_path_ = base + ".err";
+    log_path_ = base + ".log";
+  }
+
+  void TearDown() override {
+    StopProgram(program_);
+    StopXvfb(session_);
+    std::remove(out_path_.c_str());
+    std::remove(err_path_.c_str());
+    std::remove(log_path_.c_str());
+    std::remove(audio_path_.c_str());
+  }
+
+  // Starts Xvfb and the program and waits for its visible window.
+  void Start(int screen_w, int screen_h, const std::vector<std::string>& argv,
+             const std::string& cwd, const std::vector<std::string>& env = {}) {
+    std::string error;
+    ASSERT_TRUE(StartXvfb(screen_w, screen_h, session_, error)) << error;
+    program_ = StartProgram(session_, argv, cwd, out_path_, err_path_, env);
+    ASSERT_GT(program_, 0);
+    ASSERT_TRUE(WaitForVisibleWindow(session_, "vgadraw", StartTimeoutMs, window_))
+        << "no visible window; the program said: " << ReadTextFile(err_path_);
+    ASSERT_TRUE(GetWindowGeometry(session_, window_, window_x_, window_y_, window_w_, window_h_));
+  }
+
+  void Xdotool(const std::vector<std::string>& args) {
+    std::vector<std::string> argv = {"xdotool"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::string output;
+    ASSERT_EQ(RunTool(session_, argv, output), 0) << output;
+  }
+
+  // Closes the window as a window manager's close button does; the program
+  // must end with status 0, and quietly unless told otherwise.
+  void CloseAndExpectStatusZero(bool quiet = true) {
+    std::string output;
+    ASSERT_EQ(RunTool(session_, {CLOSE_WINDOW_PATH, window_}, output), 0) << output;
+    int status = -1;
+    ASSERT_TRUE(WaitForExit(program_, SeeTimeoutMs, status)) << "still running after the close";
+    program_ = 0;
+    EXPECT_EQ(status, 0) << ReadTextFile(err_path_);
+    if (!quiet) return;
+    EXPECT_EQ(ReadTextFile(out_path_), "");
+    EXPECT_EQ(ReadTextFile(err_path_), "");
+  }
+
+  // Waits until the probe's log has the line; false after the timeout.
+  bool WaitForLogLine(const std::string& line) {
+    for (int waited = 0; waited < SeeTimeoutMs; waited += 20) {
+      std::istringstream lines(ReadTextFile(log_path_));
+      for (std::string l; std::getline(lines, l);) {
+        if (l == line) return true;
+      }
+      PauseMs(20);
+    }
+    return false;
+  }
+
+  XSession session_;
+  pid_t program_ = 0;
+  std::string window_;
+  int window_x_ = 0, window_y_ = 0, window_w_ = 0, window_h_ = 0;
+  std::string out_path_, err_path_, log_path_, audio_path_;
+};
+
+struct ScreenCase {
+  int w, h;    // of the X screen
+  int scale;   // the window's
+};
+
+class SdlHostTest : public X11Test, public testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(SdlHostTest, ProgramSeesThePointerInFramebufferPixelsAndEveryClick) {
+  const ScreenCase c = GetParam();
+  Start(c.w, c.h, {MOUSE_PROBE_PATH, log_path_}, "");
+  if (HasFatalFailure()) return;
+  const int s = c.scale;
+  EXPECT_EQ(window_w_, 640 * s);
+  EXPECT_EQ(window_h_, 480 * s);
+
+  struct Point {
+    int x, y;
+    int colour;   // of the probe's picture there
+  };
+  const Point points[] = {{100, 50, 12}, {0, 0, 14}, {639, 479, 14}, {320, 1, 3}, {321, 239, 3}};
+  for (const Point& p : points) {
+    // The middle of the window pixels showing framebuffer pixel p.
+    Xdotool({"mousemove", "--window", window_, std::to_string(p.x * s + s / 2),
+             std::to_string(p.y * s + s / 2)});
+    std::string line = std::to_string(p.x) + " " + std::to_string(p.y) + " 0 " +
+                       std::to_string(p.colour);
+    EXPECT_TRUE(WaitForLogLine(line)) << "never saw " << line << "; log:\n"
+                                      << ReadTextFile(log_path_);
+  }
+
+  // The picture at scale s, with the host's cursor over it at (321, 239):
+  // its tip black, its face white, while the framebuffer under it keeps
+  // colour 3 (the log's last column above).
+  auto screen = [&](const Screenshot& shot, int fx, int fy, int dx = 0, int dy = 0) {
+    return shot.At(window_x_ + fx * s + dx, window_y_ + fy * s + dy);
+  };
+  Screenshot shot;
+  bool shown = false;
+  for (int waited = 0; waited < SeeTimeoutMs && !shown; waited += 50) {
+    shown = TakeScreenshot(session_, shot) && screen(shot, 321, 239) == Black &&
+            screen(shot, 322, 241) == White;
+    if (!shown) PauseMs(50);
+  }
+  ASSERT_TRUE(shown) << "the cursor never appeared at the pointer";
+  for (int dy = 0; dy < s; ++dy) {
+    for (int dx = 0; dx < s; ++dx) {
+      EXPECT_EQ(screen(shot, 100, 50, dx, dy), LightRed);
+      EXPECT_EQ(screen(shot, 0, 0, dx, dy), Yellow);
+      EXPECT_EQ(screen(shot, 639, 479, dx, dy), Yellow);
+      EXPECT_EQ(screen(shot, 101, 50, dx, dy), Cyan);
+      EXPECT_EQ(screen(shot, 100, 51, dx, dy), Cyan);
+    }
+  }
+  EXPECT_EQ(screen(shot, 321, 238), Cyan);   // just above the cursor's tip
+
+  // A click is a press and a release at once; a polling loop sees the press.
+  Xdotool({"click", "1"});
+  EXPECT_TRUE(WaitForLogLine("321 239 1 3")) << ReadTextFile(log_path_);
+  Xdotool({"click", "3"});
+  EXPECT_TRUE(WaitForLogLine("321 239 2 3")) << ReadTextFile(log_path_);
+  Xdotool({"mousedown", "1"});
+  Xdotool({"mousedown", "3"});
+  EXPECT_TRUE(WaitForLogLine("321 239 3 3")) << ReadTextFile(log_path_);
+  Xdotool({"mouseup", "1"});
+  Xdotool({"mouseup", "3"});
+
+  CloseAndExpectStatusZero();
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, SdlHostTest,
+                         testing::Values(ScreenCase{800, 600, 1}, ScreenCase{1400, 1100, 2}),
+                         [](const testing::TestParamInfo<ScreenCase>& info) {
+                           return "Scale" + std::to_string(info.param.scale);
+                         });
+
+TEST_F(X11Test, SpeakerPlaysShortTonesAsASquareWaveOfTheirLength) {
+  // SDL's disk driver plays into a file, in real time: 16-bit mono samples.
+  Start(800, 600, {MOUSE_PROBE_PATH, log_path_}, "",
+        {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + audio_path_});
+  if (HasFatalFailure()) return;
+  // The probe beeps before it polls: its first log line comes after it.
+  ASSERT_TRUE(WaitForLogLine("320 240 0 3")) << ReadTextFile(log_path_);
+  PauseMs(500);   // the last buffers reach the file
+  CloseAndExpectStatusZero(false);   // the disk driver announces itself
+
+  std::string raw = ReadTextFile(audio_path_);
+  std::vector<int16_t> samples(raw.size() / 2);
+  std::memcpy(samples.data(), raw.data(), samples.size() * 2);
+  size_t first = samples.size(), last = 0;
+  for (size_t i = 0; i < samples.size(); ++i) {
+    if (samples[i] != 0) {
+      first = std::min(first, i);
+      last = i;
+    }
+  }
+  ASSERT_LT(first, samples.size()) << "no tone in " << samples.size() << " samples";
+  // 20 tones of 2 ms follow each other without a gap: about 40 ms of
+  // sound (the delays may run a little long), at the rate of 44100 a second.
+  double ms = (last - first + 1) * 1000.0 / 44100;
+  EXPECT_GT(ms, 38.0);
+  EXPECT_LT(ms, 70.0);
+  // A square wave of 400 to 590 Hz: full swings, half periods of 37 to 55
+  // samples (the first and last may be cut short by the tone's ends). The
+  // moment between one tone's NoSound and the next Sound may leave a
+  // sample or two of silence, no more.
+  std::vector<size_t> half_periods;
+  size_t run = 1, silence = 0, longest_silence = 0;
+  bool high = samples[first] > 0;
+  for (size_t i = first + 1; i <= last; ++i) {
+    if (samples[i] == 0) {
+      longest_silence = std::max(longest_silence, ++silence);
+      continue;
+    }
+    silence = 0;
+    EXPECT_EQ(std::abs(samples[i]), 3000) << "sample " << i;
+    if ((samples[i] > 0) == high) {
+      ++run;
+    } else {
+      half_periods.push_back(run);
+      run = 1;
+      high = !high;
+    }
+  }
+  EXPECT_LE(longest_silence, 8u);
+  ASSERT_GT(half_periods.size(), 20u);
+  int outside = 0;
+  for (size_t i = 1; i < half_periods.size(); ++i) {
+    outside += half_periods[i] < 36 || half_periods[i] > 56;
+  }
+  // Each change of pitch may cut one half period short.
+  EXPECT_LE(outside, 20) << "of " << half_periods.size() << " half periods";
+}
+
+TEST_F(X11Test, VgadrawShowsTheDesktopAndEndsWithStatusZeroWhenClosed) {
+  Start(800, 600, {VGADRAW_PATH}, VGADRAW_RUN_DIR);
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(window_w_, 640);
+  ASSERT_EQ(window_h_, 480);
+  // The cursor out of the way, at the screen's top right.
+  Xdotool({"mousemove", "--window", window_, "630", "5"});
+
+  auto at = [&](const Screenshot& shot, int x, int y) {
+    return shot.At(window_x_ + x, window_y_ + y);
+  };
+  Screenshot shot;
+  bool drawn = false;
+  for (int waited = 0; waited < SeeTimeoutMs && !drawn; waited += 50) {
+    drawn = TakeScreenshot(session_, shot) && at(shot, 250, 200) == LightGrey;
+    if (!drawn) PauseMs(50);
+  }
+  ASSERT_TRUE(drawn) << "the canvas never appeared";
+
+  // The canvas panel: solid face inside the frame lines, a colour-1 frame
+  // and a 4-pixel colour-1 shadow to the right and below.
+  int wrong = 0;
+  for (int y = 17; y <= 389; ++y) {
+    for (int x = 17; x <= 499; ++x) wrong += at(shot, x, y) != LightGrey;
+  }
+  EXPECT_EQ(wrong, 0) << "canvas pixels not light grey";
+  for (int i = 16; i <= 390; ++i) {
+    EXPECT_EQ(at(shot, 16, i), Blue) << "left frame at y " << i;
+    EXPECT_EQ(at(shot, 500, i), Blue) << "right frame at y " << i;
+  }
+  for (int i = 16; i <= 500; ++i) {
+    EXPECT_EQ(at(shot, i, 16), Blue) << "top frame at x " << i;
+    EXPECT_EQ(at(shot, i, 390), Blue) << "bottom frame at x " << i;
+  }
+  EXPECT_EQ(at(shot, 502, 200), Blue);
+  EXPECT_EQ(at(shot, 250, 393), Blue);
+
+  // The desktop around it: the interleave pattern, light grey on black.
+  int grey = 0, black = 0, other = 0;
+  for (int y = 0; y < 480; ++y) {
+    for (int x = 0; x < 640; ++x) {
+      bool panel = x >= 16 && x <= 504 && y >= 16 && y <= 394;
+      bool cursor = x >= 620 && y <= 30;
+      if (panel || cursor) continue;
+      uint32_t p = at(shot, x, y);
+      grey += p == LightGrey;
+      black += p == Black;
+      other += p != LightGrey && p != Black;
+    }
+  }
+  EXPECT_EQ(other, 0);
+  EXPECT_GT(grey, 10000);
+  EXPECT_GT(black, 10000);
+
+  CloseAndExpectStatusZero();
+}
+
+}  // namespace

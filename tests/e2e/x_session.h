@@ -1,0 +1,61 @@
+// Helpers of the end-to-end tests: a private Xvfb server on a free display,
+// programs started on it (and stopped by their pids), X tools run on it, and
+// screenshots read from the server's framebuffer file.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct XSession {
+  pid_t xvfb = 0;
+  std::string display;   // ":N"
+  std::string fbdir;     // where Xvfb keeps its screen as an XWD file
+};
+
+// Starts Xvfb with a w x h x 24 screen on a display it picks itself; false
+// with a reason when it does not come up.
+bool StartXvfb(int w, int h, XSession& session, std::string& error);
+void StopXvfb(XSession& session);
+
+// Starts a program on the session's display, with SDL on X11 and the extra
+// environment variables ("NAME=value"), its output into the two files; 0
+// when it cannot be started.
+pid_t StartProgram(const XSession& session, const std::vector<std::string>& argv,
+                   const std::string& cwd, const std::string& out_path,
+                   const std::string& err_path, const std::vector<std::string>& env = {});
+
+// Runs a tool (xdotool, close_window...) on the display to its end; its exit
+// status, with what it printed in output.
+int RunTool(const XSession& session, const std::vector<std::string>& argv, std::string& output);
+
+// Waits until a visible window of that name exists; its id in decimal.
+bool WaitForVisibleWindow(const XSession& session, const std::string& name, int timeout_ms,
+                          std::string& window);
+
+// The window's position on the screen and its size.
+bool GetWindowGeometry(const XSession& session, const std::string& window, int& x, int& y,
+                       int& w, int& h);
+
+// Waits for the program to end: true with its exit status (128 + signal when
+// a signal ended it), false when it still runs after timeout_ms.
+bool WaitForExit(pid_t pid, int timeout_ms, int& status);
+
+// Ends a program these helpers started and reaps it.
+void StopProgram(pid_t pid);
+
+// The screen as 0xRRGGBB pixels.
+struct Screenshot {
+  int w = 0, h = 0;
+  std::vector<uint32_t> pixels;
+  uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * w + x]; }
+};
+bool TakeScreenshot(const XSession& session, Screenshot& shot);
+
+// Reads a whole text file; empty when it does not exist.
+std::string ReadTextFile(const std::string& path);
+
+// Sleeps briefly between two looks at something that takes its time.
+void PauseMs(int ms);
