@@ -1,0 +1,185 @@
+#include "platform/vga/fontgen/chr_writer.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "platform/vga/text/stroke_scale.h"
+
+namespace {
+
+// Hershey's capitals run from y = -12 to the baseline at y = 9 (y down).
+constexpr int HersheyCapTop = -12;
+constexpr int HersheyBaseline = 9;
+constexpr double HersheyCapHeight = HersheyBaseline - HersheyCapTop;
+
+constexpr int HeaderSize = 0x100;
+constexpr int FontHeaderSize = 16;
+constexpr int MaxCoordinate = 63;
+constexpr int MinCoordinate = -64;
+
+struct ChrPoint {
+  int x;
+  int y;
+  bool draw;
+};
+
+struct ChrGlyph {
+  int width;
+  std::vector<ChrPoint> points;
+};
+
+void PutWord(std::vector<uint8_t>& b, size_t at, int value) {
+  b[at] = static_cast<uint8_t>(value & 0xFF);
+  b[at + 1] = static_cast<uint8_t>((value >> 8) & 0xFF);
+}
+
+int Round(double v) { return static_cast<int>(std::lround(v)); }
+
+bool ConvertGlyph(const HersheyGlyph& g, const ChrFontSpec& spec, double scale, double descent_factor,
+                  int descent_limit, ChrGlyph& out, std::string& error) {
+  double sx = scale * spec.stretch_num / spec.stretch_den;
+  int left = g.left, right = g.right;
+  for (const auto& stroke : g.strokes) {
+    for (const HersheyPoint& p : stroke) {
+      if (p.x < left) left = p.x;
+      if (p.x > right) right = p.x;
+    }
+  }
+  out.width = Round((right - left) * sx);
+  out.points.clear();
+  if (out.width > MaxCoordinate) {
+    error = "a glyph is too wide for the 7-bit coordinates";
+    return false;
+  }
+  // Heights above (positive) and below (negative) the baseline, descents
+  // compressed first; then the part above the baseline of a glyph that
+  // reaches over the capitals.
+  std::vector<std::vector<double>> heights;
+  double top = 0;
+  for (const auto& stroke : g.strokes) {
+    heights.emplace_back();
+    for (const HersheyPoint& p : stroke) {
+      double v = (HersheyBaseline - p.y) * scale;
+      if (v < 0) v *= descent_factor;
+      if (v > top) top = v;
+      heights.back().push_back(v);
+    }
+  }
+  double above_factor = top > spec.cap ? spec.cap / top : 1.0;
+  for (size_t s = 0; s < g.strokes.size(); ++s) {
+    for (size_t i = 0; i < g.strokes[s].size(); ++i) {
+      double v = heights[s][i];
+      if (v > 0) v *= above_factor;
+      int y = Round(v);
+      if (y > spec.cap) y = spec.cap;
+      if (y < -descent_limit) y = -descent_limit;
+      int x = Round((g.strokes[s][i].x - left) * sx);
+      out.points.push_back({x, y, i > 0});
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+int DescentLimit(int cap) {
+  int best = 0;
+  for (int d = 0; cap + d <= MaxCoordinate - MinCoordinate; ++d) {
+    for (const StrokeScale& s : StrokeScales) {
+      int64_t height = ScaleUnits(cap, s);
+      if (ScaleUnits(cap + d, s) > height + RoundQuarter(height)) return best;
+    }
+    best = d;
+  }
+  return best;
+}
+
+bool BuildChrFont(const std::vector<HersheyGlyph>& glyphs, const ChrFontSpec& spec,
+                  std::vector<uint8_t>& file, std::string& error) {
+  file.clear();
+  if (std::strlen(spec.name) != 4 || spec.cap < 1 || spec.cap > MaxCoordinate ||
+      spec.stretch_num < 1 || spec.stretch_den < 1 || spec.first_char < 1 ||
+      spec.last_char > 255 || spec.first_char > spec.last_char) {
+    error = "font spec out of range";
+    return false;
+  }
+  int count = spec.last_char - spec.first_char + 1;
+  if (glyphs.size() < static_cast<size_t>(count)) {
+    error = "fewer glyphs than characters " + std::to_string(spec.first_char) + ".." +
+            std::to_string(spec.last_char);
+    return false;
+  }
+  double scale = spec.cap / HersheyCapHeight;
+  int descent_limit = DescentLimit(spec.cap);
+  double deepest = 0;
+  for (int i = 0; i < count; ++i) {
+    for (const auto& stroke : glyphs[i].strokes) {
+      for (const HersheyPoint& p : stroke) {
+        double below = (p.y - HersheyBaseline) * scale;
+        if (below > deepest) deepest = below;
+      }
+    }
+  }
+  double descent_factor = deepest > descent_limit ? descent_limit / deepest : 1.0;
+
+  std::vector<ChrGlyph> chr(count);
+  for (int i = 0; i < count; ++i) {
+    if (!ConvertGlyph(glyphs[i], spec, scale, descent_factor, descent_limit, chr[i], error)) {
+      error = "character " + std::to_string(spec.first_char + i) + ": " + error;
+      return false;
+    }
+  }
+
+  // Text header: signature, description, 0x1A, then the header fields.
+  std::string text = "PK\x08\x08" "BGI Stroked Font V1.1 - " + spec.description;
+  if (text.size() + 1 + 12 > HeaderSize || text.find('\x1A') != std::string::npos) {
+    error = "description too long";
+    return false;
+  }
+  file.assign(HeaderSize, 0);
+  std::memcpy(file.data(), text.data(), text.size());
+  size_t f = text.size();
+  file[f++] = 0x1A;
+  PutWord(file, f, HeaderSize);
+  std::memcpy(&file[f + 2], spec.name, 4);
+  size_t data_size_field = f + 6;
+  file[f + 8] = 1;   // format version 1.0
+  file[f + 9] = 0;
+  PutWord(file, f + 10, 0x0100);
+
+  // Font header, offset table, width table, strokes.
+  size_t fd = file.size();
+  int stroke_offset = FontHeaderSize + 3 * count;
+  file.resize(fd + stroke_offset, 0);
+  file[fd] = '+';
+  PutWord(file, fd + 1, count);
+  file[fd + 4] = static_cast<uint8_t>(spec.first_char);
+  PutWord(file, fd + 5, stroke_offset);
+  file[fd + 8] = static_cast<uint8_t>(spec.cap);
+  file[fd + 9] = 0;
+  file[fd + 10] = static_cast<uint8_t>(static_cast<int8_t>(-descent_limit));
+  std::memcpy(&file[fd + 11], spec.name, 4);
+  size_t strokes = fd + stroke_offset;
+  for (int i = 0; i < count; ++i) {
+    size_t offset = file.size() - strokes;
+    if (offset > 0xFFFF) {
+      error = "strokes exceed 64 KiB";
+      return false;
+    }
+    PutWord(file, fd + FontHeaderSize + 2 * i, static_cast<int>(offset));
+    file[fd + FontHeaderSize + 2 * count + i] = static_cast<uint8_t>(chr[i].width);
+    for (const ChrPoint& p : chr[i].points) {
+      file.push_back(static_cast<uint8_t>(0x80 | (p.x & 0x7F)));
+      file.push_back(static_cast<uint8_t>((p.draw ? 0x80 : 0) | (p.y & 0x7F)));
+    }
+    file.push_back(0);
+    file.push_back(0);
+  }
+  size_t data_size = file.size() - fd;
+  if (data_size > 0xFFFF) {
+    error = "font data exceed 64 KiB";
+    return false;
+  }
+  PutWord(file, data_size_field, static_cast<int>(data_size));
+  return true;
+}
