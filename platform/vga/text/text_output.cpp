@@ -1,0 +1,140 @@
+// OutTextXY: draws a text in the current colour and text style, always solid,
+// one pixel wide and in copy mode, whatever the line style and write mode.
+// Font 0 paints its 8 x 8 cells scaled by the size; a stroked font copies the
+// rasters of its characters' strokes (glyph_raster.h). Everything is clipped
+// to the screen, and the work is bounded by the text, not by how far off the
+// screen it lies.
+#include <bit>
+#include <cstddef>
+#include <cstring>
+
+#include "devices/graph.h"
+#include "platform/vga/text/bitmap_font.h"
+#include "platform/vga/text/glyph_raster.h"
+#include "platform/vga/text/stroke_scale.h"
+#include "platform/vga/text/text_style.h"
+#include "platform/vga/vga_state.h"
+
+namespace {
+
+// Glyph row bits to 8 byte masks, leftmost pixel (bit 7) at the lowest address.
+struct RowMaskTable {
+  uint64_t mask[256];
+};
+
+constexpr RowMaskTable MakeRowMasks() {
+  RowMaskTable table{};
+  for (int bits = 0; bits < 256; ++bits) {
+    for (int i = 0; i < 8; ++i) {
+      if (!(bits & (0x80 >> i))) continue;
+      int byte = std::endian::native == std::endian::little ? i : 7 - i;
+      table.mask[bits] |= uint64_t{0xFF} << (8 * byte);
+    }
+  }
+  return table;
+}
+
+constexpr RowMaskTable RowMasks = MakeRowMasks();
+
+int32_t Max(int32_t a, int32_t b) { return a > b ? a : b; }
+int32_t Min(int32_t a, int32_t b) { return a < b ? a : b; }
+
+void DrawBitmapChar(int32_t x, int32_t y, const uint8_t* glyph, int size, uint8_t colour) {
+  if (size == 1 && x >= 0 && x + BitmapCell <= ScreenWidth && y >= 0 &&
+      y + BitmapCell <= ScreenHeight) {
+    uint64_t paint = 0x0101010101010101ULL * colour;
+    for (int r = 0; r < BitmapCell; ++r) {
+      if (!glyph[r]) continue;
+      uint64_t mask = RowMasks.mask[glyph[r]];
+      uint8_t* row = &Vga.pixels[y + r][x];
+      uint64_t pixels;
+      std::memcpy(&pixels, row, 8);
+      pixels = (pixels & ~mask) | (paint & mask);
+      std::memcpy(row, &pixels, 8);
+    }
+    return;
+  }
+  for (int r = 0; r < BitmapCell; ++r) {
+    int bits = glyph[r];
+    if (!bits) continue;
+    int32_t top = Max(y + r * size, 0);
+    int32_t bottom = Min(y + (r + 1) * size, ScreenHeight);   // exclusive
+    if (top >= bottom) continue;
+    // Each run of set bits becomes one span of pixels.
+    for (int c = 0; c < BitmapCell;) {
+      if (!(bits & (0x80 >> c))) {
+        ++c;
+        continue;
+      }
+      int end = c;
+      while (end < BitmapCell && (bits & (0x80 >> end))) ++end;
+      int32_t left = Max(x + c * size, 0);
+      int32_t right = Min(x + end * size, ScreenWidth);   // exclusive
+      for (int32_t py = top; left < right && py < bottom; ++py) {
+        std::memset(&Vga.pixels[py][left], colour, static_cast<size_t>(right - left));
+      }
+      c = end;
+    }
+  }
+}
+
+void DrawBitmapText(int32_t x, int32_t y, std::string_view text, int size, uint8_t colour) {
+  int32_t step = BitmapCell * size;
+  if (y + step <= 0 || y >= ScreenHeight) return;
+  for (unsigned char c : text) {
+    if (x >= ScreenWidth) return;   // this and every later cell lie right of the screen
+    if (x + step > 0) DrawBitmapChar(x, y, BitmapFont[c], size, colour);
+    x += step;
+  }
+}
+
+// Copies the pixels of each character's raster, clipped to the screen.
+void DrawStrokedText(int32_t x, int32_t y, std::string_view text, const StrokedFont& font, int size,
+                     uint8_t colour) {
+  StrokeScale scale = StrokeScaleFor(size);
+  // A point lies at most 64 units left or right of its character's origin
+  // and between 63 units above and 64 below the origin.
+  int64_t reach = ScaleUnits(64, scale) + 1;
+  if (y + ScaleUnits(font.cap + 64, scale) < 0 || y + ScaleUnits(font.cap - 63, scale) >= ScreenHeight) {
+    return;
+  }
+  uint8_t* screen = &Vga.pixels[0][0];
+  int64_t pen = 0;   // font units from x
+  for (unsigned char c : text) {
+    int64_t phased = pen * scale.num;
+    int64_t origin = x + phased / scale.den;
+    pen += font.width[c];
+    if (origin - reach >= ScreenWidth) return;   // so does every later character
+    if (!font.point_count[c] || origin + reach < 0) continue;
+    GlyphRaster g;
+    GlyphRasterFor(font, size, c, static_cast<int>(phased % scale.den), g);
+    if (!g.count) continue;
+    int32_t ox = static_cast<int32_t>(origin);
+    if (ox + g.right < 0 || ox + g.left >= ScreenWidth || y + g.bottom < 0 || y + g.top >= ScreenHeight) {
+      continue;
+    }
+    if (ox + g.left >= 0 && ox + g.right < ScreenWidth && y + g.top >= 0 && y + g.bottom < ScreenHeight) {
+      uint8_t* base = screen + static_cast<ptrdiff_t>(y) * ScreenWidth + ox;
+      for (uint32_t i = 0; i < g.count; ++i) base[g.pixels[i].offset] = colour;
+      continue;
+    }
+    for (uint32_t i = 0; i < g.count; ++i) {
+      int32_t px = ox + g.pixels[i].dx, py = y + g.pixels[i].dy;
+      if (OnScreen(px, py)) screen[py * ScreenWidth + px] = colour;
+    }
+  }
+}
+
+}  // namespace
+
+void OutTextXY(int16_t x, int16_t y, std::string_view text) {
+  const StrokedFont* font;
+  int size;
+  ActiveTextFont(font, size);
+  if (font) {
+    DrawStrokedText(x, y, text, *font, size, Vga.colour);
+  } else {
+    DrawBitmapText(x, y, text, size, Vga.colour);
+  }
+  MarkChanged();
+}
