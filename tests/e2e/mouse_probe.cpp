@@ -1,7 +1,8 @@
 // mouse_probe LOG: a window of the real host that paints a known picture,
 // shows the cursor and polls the mouse in a tight loop as the program does,
 // appending each new reading to LOG as "x y buttons pixel", where pixel is
-// the framebuffer's colour under the pointer. Closing the window ends it.
+// the framebuffer's colour under the pointer, and each character code read
+// from the keyboard as "key code". Closing the window ends it.
 //
 // The picture: colour 3 everywhere, a colour-14 frame along the screen's
 // edges and one colour-12 pixel at (100, 50). Once its window is open, it
@@ -9,6 +10,7 @@
 #include <cstdio>
 
 #include "devices/graph.h"
+#include "devices/keyboard.h"
 #include "devices/mouse.h"
 #include "devices/speaker.h"
 
@@ -34,6 +36,10 @@ int main(int argc, char** argv) {
   MouseShow(true);
   uint16_t last_buttons = 0xFFFF, last_x = 0xFFFF, last_y = 0xFFFF;
   for (;;) {
+    while (KeyPressed()) {
+      std::fprintf(log, "key %u\n", ReadKey());
+      std::fflush(log);
+    }
     uint16_t buttons, x, y;
     MouseState(buttons, x, y);
     if (buttons == last_buttons && x == last_x && y == last_y) continue;

@@ -164,6 +164,21 @@ TEST_P(SdlHostTest, ProgramSeesThePointerInFramebufferPixelsAndEveryClick) {
   Xdotool({"mouseup", "1"});
   Xdotool({"mouseup", "3"});
 
+  // Keys: typed characters, and keys without one as 0 and a scan code.
+  Xdotool({"type", "a1"});
+  Xdotool({"key", "Return", "Up", "F1", "BackSpace"});
+  std::string keys;
+  for (int waited = 0; waited < SeeTimeoutMs; waited += 20) {
+    keys.clear();
+    std::istringstream lines(ReadTextFile(log_path_));
+    for (std::string l; std::getline(lines, l);) {
+      if (l.rfind("key ", 0) == 0) keys += l.substr(4) + " ";
+    }
+    if (keys.size() >= 20) break;
+    PauseMs(20);
+  }
+  EXPECT_EQ(keys, "97 49 13 0 72 0 59 8 ");
+
   CloseAndExpectStatusZero();
 }
 
