@@ -6,6 +6,13 @@
 #include "devices/graph.h"
 #include "platform/vga/text/stroke_scale.h"
 
+// Pixels in order: rows top to bottom, each left to right. Found by the
+// standard algorithms through the argument type, so at namespace scope.
+static bool operator<(const RasterPixel& a, const RasterPixel& b) {
+  return a.dy != b.dy ? a.dy < b.dy : a.dx < b.dx;
+}
+static bool operator==(const RasterPixel& a, const RasterPixel& b) { return a.dx == b.dx && a.dy == b.dy; }
+
 namespace {
 
 constexpr int MaxPhases = 5;   // the largest denominator of the scales
@@ -87,12 +94,8 @@ void Build(const StrokedFont& font, StrokeScale scale, unsigned char c, int phas
   }
   // Strokes meet end to end and cross: each pixel once.
   auto begin = Cache.pixels.begin() + static_cast<ptrdiff_t>(first);
-  auto order = [](const RasterPixel& a, const RasterPixel& b) {
-    return a.dy != b.dy ? a.dy < b.dy : a.dx < b.dx;
-  };
-  auto same = [](const RasterPixel& a, const RasterPixel& b) { return a.dx == b.dx && a.dy == b.dy; };
-  std::sort(begin, Cache.pixels.end(), order);
-  Cache.pixels.erase(std::unique(begin, Cache.pixels.end(), same), Cache.pixels.end());
+  std::sort(begin, Cache.pixels.end());
+  Cache.pixels.erase(std::unique(begin, Cache.pixels.end()), Cache.pixels.end());
 
   e = {true, static_cast<uint32_t>(first), static_cast<uint32_t>(Cache.pixels.size() - first), 0, 0, 0, 0};
   if (e.count) {

@@ -76,67 +76,117 @@ TEST_F(ChrFontTest, MissingFilesFallBackToTheBitmapFont) {
   for (int f = 1; f <= 9; ++f) ExpectFallback(f, StrokedFontFileName(f));
 }
 
+enum class Damage {
+  Empty,
+  JustPK,
+  WrongFileSignature,
+  NoEndOfTextHeader,
+  TruncatedTextHeader,
+  TruncatedFontHeader,
+  HeaderSizeBeyondFile,
+  HeaderSizeInsideItsFields,
+  DataSizeBeyondFile,
+  DataSizeBelowFontHeader,
+  WrongFontSignature,
+  NoCharacters,
+  MoreCharactersThanCodes,
+  AbsurdCharacterCount,
+  CharactersPastCode255,
+  TablesLongerThanData,
+  StrokeOffsetBeyondFile,
+  StrokeOffsetAtEndOfData,
+  CharacterOffsetBeyondFile,
+  StrokesRunningOffTheEnd,
+  StrokesNeverEnding,
+  CapitalsNotAboveBaseline,
+};
+
+std::vector<uint8_t> Damaged(std::vector<uint8_t> b, Damage damage) {
+  const Layout l = LayoutOf(b);
+  const size_t fd = l.header_size;
+  switch (damage) {
+    case Damage::Empty: return {};
+    case Damage::JustPK: return {'P', 'K'};
+    case Damage::WrongFileSignature:
+      b[0] = 'M';
+      b[1] = 'Z';
+      break;
+    case Damage::NoEndOfTextHeader:
+      for (size_t i = 0; i < 256 && i < b.size(); ++i) {
+        if (b[i] == 0x1A) b[i] = ' ';
+      }
+      break;
+    case Damage::TruncatedTextHeader: b.resize(l.fields + 4); break;
+    case Damage::TruncatedFontHeader: b.resize(fd + 8); break;
+    case Damage::HeaderSizeBeyondFile: PutWord(b, l.fields, 0xFFF0); break;
+    case Damage::HeaderSizeInsideItsFields: PutWord(b, l.fields, 4); break;
+    case Damage::DataSizeBeyondFile: PutWord(b, l.fields + 6, static_cast<int>(l.data_size + 1)); break;
+    case Damage::DataSizeBelowFontHeader: PutWord(b, l.fields + 6, 8); break;
+    case Damage::WrongFontSignature: b[fd] = '-'; break;
+    case Damage::NoCharacters: PutWord(b, fd + 1, 0); break;
+    case Damage::MoreCharactersThanCodes: PutWord(b, fd + 1, 300); break;
+    case Damage::AbsurdCharacterCount: PutWord(b, fd + 1, 0xFFFF); break;
+    case Damage::CharactersPastCode255: b[fd + 4] = 200; break;
+    case Damage::TablesLongerThanData:   // 224 characters' tables in 316 bytes
+      PutWord(b, fd + 1, 224);
+      b.resize(fd + 16 + 3 * 100);
+      PutWord(b, l.fields + 6, 16 + 3 * 100);
+      break;
+    case Damage::StrokeOffsetBeyondFile: PutWord(b, fd + 5, 0xFFFF); break;
+    case Damage::StrokeOffsetAtEndOfData: PutWord(b, fd + 5, static_cast<int>(l.data_size)); break;
+    case Damage::CharacterOffsetBeyondFile: PutWord(b, fd + 16 + 2 * 33, 0xFFF0); break;
+    case Damage::StrokesRunningOffTheEnd:   // the last character's end command cut off
+      b.resize(b.size() - 2);
+      PutWord(b, l.fields + 6, static_cast<int>(l.data_size - 2));
+      break;
+    case Damage::StrokesNeverEnding:   // every end command made a move
+      for (size_t i = fd + (b[fd + 5] | b[fd + 6] << 8); i + 1 < b.size(); i += 2) b[i] |= 0x80;
+      break;
+    case Damage::CapitalsNotAboveBaseline: b[fd + 8] = 0; break;
+  }
+  return b;
+}
+
 TEST_F(ChrFontTest, MalformedFilesAreRefused) {
   const std::vector<uint8_t> good = ReadGeneratedFont(Simplex);
   StrokedFont font;
   ASSERT_TRUE(ParseChrFont(good.data(), good.size(), font));
   const Layout l = LayoutOf(good);
-  const size_t fd = l.header_size;
   ASSERT_EQ(good.size(), l.header_size + l.data_size);
 
   struct Case {
     const char* what;
-    std::vector<uint8_t> bytes;
+    Damage damage;
+  } cases[] = {
+      {"empty", Damage::Empty},
+      {"just PK", Damage::JustPK},
+      {"wrong file signature", Damage::WrongFileSignature},
+      {"no end of the text header", Damage::NoEndOfTextHeader},
+      {"truncated text header", Damage::TruncatedTextHeader},
+      {"truncated font header", Damage::TruncatedFontHeader},
+      {"header size beyond the file", Damage::HeaderSizeBeyondFile},
+      {"header size inside its own fields", Damage::HeaderSizeInsideItsFields},
+      {"data size beyond the file", Damage::DataSizeBeyondFile},
+      {"data size smaller than the font header", Damage::DataSizeBelowFontHeader},
+      {"wrong font signature", Damage::WrongFontSignature},
+      {"no characters", Damage::NoCharacters},
+      {"more characters than codes", Damage::MoreCharactersThanCodes},
+      {"absurd character count", Damage::AbsurdCharacterCount},
+      {"characters past code 255", Damage::CharactersPastCode255},
+      {"tables longer than the data", Damage::TablesLongerThanData},
+      {"stroke offset beyond the file", Damage::StrokeOffsetBeyondFile},
+      {"stroke offset at the end of the data", Damage::StrokeOffsetAtEndOfData},
+      {"character offset beyond the file", Damage::CharacterOffsetBeyondFile},
+      {"stroke data running off the end", Damage::StrokesRunningOffTheEnd},
+      {"strokes never ending", Damage::StrokesNeverEnding},
+      {"capitals not above the baseline", Damage::CapitalsNotAboveBaseline},
   };
-  std::vector<Case> cases;
-  auto with = [&](const char* what, auto change) {
-    std::vector<uint8_t> b = good;
-    change(b);
-    cases.push_back({what, b});
-  };
-  cases.push_back({"empty", {}});
-  cases.push_back({"just PK", {'P', 'K'}});
-  with("wrong file signature", [](auto& b) { b[0] = 'M'; b[1] = 'Z'; });
-  with("no end of the text header", [&](auto& b) {
-    for (size_t i = 0; i < 256 && i < b.size(); ++i) {
-      if (b[i] == 0x1A) b[i] = ' ';
-    }
-  });
-  with("truncated text header", [&](auto& b) { b.resize(l.fields + 4); });
-  with("truncated font header", [&](auto& b) { b.resize(fd + 8); });
-  with("header size beyond the file", [&](auto& b) { PutWord(b, l.fields, 0xFFF0); });
-  with("header size inside its own fields", [&](auto& b) { PutWord(b, l.fields, 4); });
-  with("data size beyond the file", [&](auto& b) { PutWord(b, l.fields + 6, l.data_size + 1); });
-  with("data size smaller than the font header", [&](auto& b) { PutWord(b, l.fields + 6, 8); });
-  with("wrong font signature", [&](auto& b) { b[fd] = '-'; });
-  with("no characters", [&](auto& b) { PutWord(b, fd + 1, 0); });
-  with("more characters than codes", [&](auto& b) { PutWord(b, fd + 1, 300); });
-  with("absurd character count", [&](auto& b) { PutWord(b, fd + 1, 0xFFFF); });
-  with("characters past code 255", [&](auto& b) { b[fd + 4] = 200; });
-  with("tables longer than the data", [&](auto& b) {
-    PutWord(b, fd + 1, 224);
-    b[fd + 4] = 32;
-    b.resize(fd + 16 + 3 * 100);
-    PutWord(b, l.fields + 6, 16 + 3 * 100);
-  });
-  with("stroke offset beyond the file", [&](auto& b) { PutWord(b, fd + 5, 0xFFFF); });
-  with("stroke offset at the end of the data", [&](auto& b) { PutWord(b, fd + 5, l.data_size); });
-  with("character offset beyond the file", [&](auto& b) { PutWord(b, fd + 16 + 2 * 33, 0xFFF0); });
-  with("stroke data running off the end", [&](auto& b) {
-    b.resize(b.size() - 2);   // the last character's end command
-    PutWord(b, l.fields + 6, l.data_size - 2);
-  });
-  with("strokes never ending", [&](auto& b) {
-    size_t strokes = fd + (b[fd + 5] | b[fd + 6] << 8);
-    for (size_t i = strokes; i + 1 < b.size(); i += 2) b[i] |= 0x80;
-  });
-  with("capitals not above the baseline", [&](auto& b) { b[fd + 8] = 0; });
-
   for (const Case& c : cases) {
+    std::vector<uint8_t> bytes = Damaged(good, c.damage);
     StrokedFont parsed;
-    EXPECT_FALSE(ParseChrFont(c.bytes.data(), c.bytes.size(), parsed)) << c.what;
+    EXPECT_FALSE(ParseChrFont(bytes.data(), bytes.size(), parsed)) << c.what;
     EXPECT_TRUE(parsed.points.empty()) << c.what;
-    WriteFile("SIMP.CHR", c.bytes);
+    WriteFile("SIMP.CHR", bytes);
     ExpectFallback(Simplex, c.what);
   }
 }
