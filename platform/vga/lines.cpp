@@ -66,15 +66,17 @@ void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     int64_t hi = sb > 0 ? b_limit - 1 + half - b1 : b1 + half;
     if (hi < 0) return;
     if (lo > 0) i0 = std::max(i0, CeilDiv((2 * lo - 1) * n, 2 * m));
-    i1 = std::min(i1, CeilDiv((2 * hi + 1) * n, 2 * m) - 1);
+    if (hi < m) i1 = std::min(i1, CeilDiv((2 * hi + 1) * n, 2 * m) - 1);
     if (i0 > i1) return;
   }
 
   const int64_t two_n = n > 0 ? 2 * n : 1, two_m = 2 * m;
+  // Step i0 lies floor(q / 2n) along the minor axis with error q mod 2n.
   const int64_t q = 2 * i0 * m + n;
+  const int64_t minor_steps = i0 == 0 ? 0 : q / two_n;
   int32_t a = static_cast<int32_t>(a1 + i0);
-  int32_t b = static_cast<int32_t>(b1 + sb * (q / two_n));
-  int64_t error = q % two_n;
+  int32_t b = static_cast<int32_t>(b1 + sb * minor_steps);
+  int64_t error = q - minor_steps * two_n;
   int64_t count = i1 - i0 + 1;
 
   if (pattern == 0xFFFF && half == 0 && !xor_mode) {

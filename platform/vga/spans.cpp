@@ -6,18 +6,21 @@
 
 namespace {
 
-// The current fill style expanded to full rows; valid while CachedKey
-// matches the fill pattern and colour.
-uint8_t FillRows[8][ScreenWidth];
-int32_t CachedKey = -1;
+// The current fill style expanded to full rows, one per pattern row; row r is
+// valid while RowKey[r] matches the fill pattern and colour. Rows are rebuilt
+// one at a time on first use, so changing the style costs only the rows used.
+alignas(8) uint8_t FillRows[8][ScreenWidth];
+int32_t RowKey[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
 
 int32_t FillKey() { return Vga.fill_pattern << 4 | Vga.fill_colour; }
 
-void RebuildFillRows() {
-  for (int32_t row = 0; row < 8; ++row)
-    for (int32_t x = 0; x < ScreenWidth; ++x)
-      FillRows[row][x] = FillPatternBit(Vga.fill_pattern, x, row) ? Vga.fill_colour : 0;
-  CachedKey = FillKey();
+void RebuildFillRow(int32_t row) {
+  uint8_t period[8];
+  for (int32_t x = 0; x < 8; ++x)
+    period[x] = FillPatternBit(Vga.fill_pattern, x, row) ? Vga.fill_colour : 0;
+  static_assert(ScreenWidth % 8 == 0);
+  for (int32_t x = 0; x < ScreenWidth; x += 8) std::memcpy(&FillRows[row][x], period, 8);
+  RowKey[row] = FillKey();
 }
 
 }  // namespace
@@ -29,8 +32,9 @@ bool ClipRange(int32_t& lo, int32_t& hi, int32_t limit) {
 }
 
 const uint8_t* FillRow(int32_t y) {
-  if (CachedKey != FillKey()) RebuildFillRows();
-  return FillRows[y & 7];
+  const int32_t row = y & 7;
+  if (RowKey[row] != FillKey()) RebuildFillRow(row);
+  return FillRows[row];
 }
 
 void SolidSpan(int32_t y, int32_t x1, int32_t x2, uint8_t colour) {

@@ -62,29 +62,37 @@ void CheckLine(const LineCase& c, const Screen& background, Point a, Point b) {
   }
 }
 
-using ClippingTest = VgaTest;
-
 // A clipped line shows exactly the on-screen pixels of the unclipped line,
-// with the same pattern phase.
-TEST_F(ClippingTest, ClippedLinesShowTheVisiblePixelsOfTheUnclippedLine) {
+// with the same pattern phase: every pair of edge points, both directions.
+class ClippedLineTest : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(ClippedLineTest, ShowsTheVisiblePixelsOfTheUnclippedLine) {
+  const LineCase& c = GetParam();
   std::vector<Point> points = EdgePoints();
-  for (const LineCase& c : LineCases) {
-    OpenScreen();
-    if (c.xor_mode) PaintRandom(17);
-    Screen background = Snapshot();
-    ApplyStyle(c);
-    int pair = 0;
-    for (size_t i = 0; i < points.size(); ++i)
-      for (size_t j = i + 1; j < points.size(); ++j)
-        if (pair++ % c.every == 0) {
-          bool flip = pair % 2;
-          CheckLine(c, background, flip ? points[j] : points[i], flip ? points[i] : points[j]);
-        }
-    if (c.xor_mode) {
-      EXPECT_TRUE(SameScreen(Snapshot(), background));
-    }
+  OpenScreen();
+  if (c.xor_mode) PaintRandom(17);
+  Screen background = Snapshot();
+  ApplyStyle(c);
+  int pair = 0;
+  for (size_t i = 0; i < points.size(); ++i)
+    for (size_t j = i + 1; j < points.size(); ++j)
+      if (pair++ % c.every == 0) {
+        bool flip = pair % 2;
+        CheckLine(c, background, flip ? points[j] : points[i], flip ? points[i] : points[j]);
+      }
+  if (c.xor_mode) {
+    EXPECT_TRUE(SameScreen(Snapshot(), background));
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Styles, ClippedLineTest, ::testing::ValuesIn(LineCases),
+                         [](const ::testing::TestParamInfo<LineCase>& info) {
+                           std::string name = info.param.name;
+                           std::replace(name.begin(), name.end(), ' ', '_');
+                           return name;
+                         });
+
+using ClippingTest = VgaTest;
 
 TEST_F(ClippingTest, RandomLinesOverTheWholeRangeMatchTheReference) {
   uint32_t state = 12345;

@@ -52,6 +52,7 @@ int32_t CountDifferences(const Screen& actual, const Screen& expected, std::stri
 }
 
 ::testing::AssertionResult SameScreen(const Screen& actual, const Screen& expected) {
+  if (actual == expected) return ::testing::AssertionSuccess();
   std::string first;
   int32_t count = CountDifferences(actual, expected, &first);
   if (count == 0) return ::testing::AssertionSuccess();
@@ -67,6 +68,7 @@ std::vector<Point> ReferenceLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2,
   int32_t minor = x_major ? std::abs(to.y - from.y) : std::abs(to.x - from.x);
   int32_t minor_sign = (x_major ? to.y >= from.y : to.x >= from.x) ? 1 : -1;
   std::vector<Point> points;
+  points.reserve(static_cast<size_t>(major) + 1);
   Point p = from;
   int64_t error = major;   // 2 * 0 * minor + major
   for (int32_t i = 0; i <= major; ++i) {
@@ -102,8 +104,8 @@ void ReferenceDraw(Screen& screen, int32_t x1, int32_t y1, int32_t x2, int32_t y
 Screen ReferenceFrame(Screen s, int32_t l, int32_t t, int32_t r, int32_t b, bool thick,
                       uint8_t colour, bool xor_mode) {
   int32_t h = thick ? 1 : 0;
-  for (int32_t y = 0; y < ScreenHeight; ++y)
-    for (int32_t x = 0; x < ScreenWidth; ++x) {
+  for (int32_t y = std::max(t - h, 0); y <= std::min(b + h, ScreenHeight - 1); ++y)
+    for (int32_t x = std::max(l - h, 0); x <= std::min(r + h, ScreenWidth - 1); ++x) {
       bool outer = x >= l - h && x <= r + h && y >= t - h && y <= b + h;
       bool inner = x > l + h && x < r - h && y > t + h && y < b - h;
       if (outer && !inner) At(s, x, y) = xor_mode ? At(s, x, y) ^ colour : colour;
