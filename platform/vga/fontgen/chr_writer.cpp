@@ -35,9 +35,9 @@ void PutWord(std::vector<uint8_t>& b, size_t at, int value) {
 
 int Round(double v) { return static_cast<int>(std::lround(v)); }
 
-bool ConvertGlyph(const HersheyGlyph& g, const ChrFontSpec& spec, double scale, double descent_factor,
+bool ConvertGlyph(const HersheyGlyph& g, const ChrFontParams& params, double scale, double descent_factor,
                   int descent_limit, ChrGlyph& out, std::string& error) {
-  double sx = scale * spec.stretch_num / spec.stretch_den;
+  double sx = scale * params.stretch_num / params.stretch_den;
   int left = g.left, right = g.right;
   for (const auto& stroke : g.strokes) {
     for (const HersheyPoint& p : stroke) {
@@ -65,13 +65,13 @@ bool ConvertGlyph(const HersheyGlyph& g, const ChrFontSpec& spec, double scale, 
       heights.back().push_back(v);
     }
   }
-  double above_factor = top > spec.cap ? spec.cap / top : 1.0;
+  double above_factor = top > params.cap ? params.cap / top : 1.0;
   for (size_t s = 0; s < g.strokes.size(); ++s) {
     for (size_t i = 0; i < g.strokes[s].size(); ++i) {
       double v = heights[s][i];
       if (v > 0) v *= above_factor;
       int y = Round(v);
-      if (y > spec.cap) y = spec.cap;
+      if (y > params.cap) y = params.cap;
       if (y < -descent_limit) y = -descent_limit;
       int x = Round((g.strokes[s][i].x - left) * sx);
       out.points.push_back({x, y, i > 0});
@@ -94,23 +94,23 @@ int DescentLimit(int cap) {
   return best;
 }
 
-bool BuildChrFont(const std::vector<HersheyGlyph>& glyphs, const ChrFontSpec& spec,
+bool BuildChrFont(const std::vector<HersheyGlyph>& glyphs, const ChrFontParams& params,
                   std::vector<uint8_t>& file, std::string& error) {
   file.clear();
-  if (std::strlen(spec.name) != 4 || spec.cap < 1 || spec.cap > MaxCoordinate ||
-      spec.stretch_num < 1 || spec.stretch_den < 1 || spec.first_char < 1 ||
-      spec.last_char > 255 || spec.first_char > spec.last_char) {
-    error = "font spec out of range";
+  if (std::strlen(params.name) != 4 || params.cap < 1 || params.cap > MaxCoordinate ||
+      params.stretch_num < 1 || params.stretch_den < 1 || params.first_char < 1 ||
+      params.last_char > 255 || params.first_char > params.last_char) {
+    error = "font parameters out of range";
     return false;
   }
-  int count = spec.last_char - spec.first_char + 1;
+  int count = params.last_char - params.first_char + 1;
   if (glyphs.size() < static_cast<size_t>(count)) {
-    error = "fewer glyphs than characters " + std::to_string(spec.first_char) + ".." +
-            std::to_string(spec.last_char);
+    error = "fewer glyphs than characters " + std::to_string(params.first_char) + ".." +
+            std::to_string(params.last_char);
     return false;
   }
-  double scale = spec.cap / HersheyCapHeight;
-  int descent_limit = DescentLimit(spec.cap);
+  double scale = params.cap / HersheyCapHeight;
+  int descent_limit = DescentLimit(params.cap);
   double deepest = 0;
   for (int i = 0; i < count; ++i) {
     for (const auto& stroke : glyphs[i].strokes) {
@@ -124,14 +124,14 @@ bool BuildChrFont(const std::vector<HersheyGlyph>& glyphs, const ChrFontSpec& sp
 
   std::vector<ChrGlyph> chr(count);
   for (int i = 0; i < count; ++i) {
-    if (!ConvertGlyph(glyphs[i], spec, scale, descent_factor, descent_limit, chr[i], error)) {
-      error = "character " + std::to_string(spec.first_char + i) + ": " + error;
+    if (!ConvertGlyph(glyphs[i], params, scale, descent_factor, descent_limit, chr[i], error)) {
+      error = "character " + std::to_string(params.first_char + i) + ": " + error;
       return false;
     }
   }
 
   // Text header: signature, description, 0x1A, then the header fields.
-  std::string text = "PK\x08\x08" "BGI Stroked Font V1.1 - " + spec.description;
+  std::string text = "PK\x08\x08" "BGI Stroked Font V1.1 - " + params.description;
   if (text.size() + 1 + 12 > HeaderSize || text.find('\x1A') != std::string::npos) {
     error = "description too long";
     return false;
@@ -141,7 +141,7 @@ bool BuildChrFont(const std::vector<HersheyGlyph>& glyphs, const ChrFontSpec& sp
   size_t f = text.size();
   file[f++] = 0x1A;
   PutWord(file, f, HeaderSize);
-  std::memcpy(&file[f + 2], spec.name, 4);
+  std::memcpy(&file[f + 2], params.name, 4);
   size_t data_size_field = f + 6;
   file[f + 8] = 1;   // format version 1.0
   file[f + 9] = 0;
@@ -153,12 +153,12 @@ bool BuildChrFont(const std::vector<HersheyGlyph>& glyphs, const ChrFontSpec& sp
   file.resize(fd + stroke_offset, 0);
   file[fd] = '+';
   PutWord(file, fd + 1, count);
-  file[fd + 4] = static_cast<uint8_t>(spec.first_char);
+  file[fd + 4] = static_cast<uint8_t>(params.first_char);
   PutWord(file, fd + 5, stroke_offset);
-  file[fd + 8] = static_cast<uint8_t>(spec.cap);
+  file[fd + 8] = static_cast<uint8_t>(params.cap);
   file[fd + 9] = 0;
   file[fd + 10] = static_cast<uint8_t>(static_cast<int8_t>(-descent_limit));
-  std::memcpy(&file[fd + 11], spec.name, 4);
+  std::memcpy(&file[fd + 11], params.name, 4);
   size_t strokes = fd + stroke_offset;
   for (int i = 0; i < count; ++i) {
     size_t offset = file.size() - strokes;

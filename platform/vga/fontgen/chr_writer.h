@@ -17,7 +17,7 @@
 
 #include "platform/vga/fontgen/jhf_font.h"
 
-struct ChrFontSpec {
+struct ChrFontParams {
   const char* name;          // 4 letters, stored in both headers
   std::string description;   // text header, after "BGI Stroked Font V1.1 - "
   int cap;                   // height of the capitals in font units, 1..63
@@ -31,8 +31,8 @@ struct ChrFontSpec {
 // within y + TextHeight + Round(TextHeight / 4) at every size 1..10.
 int DescentLimit(int cap);
 
-// The whole .CHR file. False, with a message, when the spec is out of range,
-// there are fewer glyphs than it asks for, or a scaled glyph does not fit
-// the 7-bit coordinates.
-bool BuildChrFont(const std::vector<HersheyGlyph>& glyphs, const ChrFontSpec& spec,
+// The whole .CHR file. False, with a message, when the parameters are out of
+// range, there are fewer glyphs than they ask for, or a scaled glyph does not
+// fit the 7-bit coordinates.
+bool BuildChrFont(const std::vector<HersheyGlyph>& glyphs, const ChrFontParams& params,
                   std::vector<uint8_t>& file, std::string& error);

@@ -87,12 +87,12 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "make_chr_fonts: %s: %s\n", source.c_str(), error.c_str());
       return 1;
     }
-    ChrFontSpec spec{choice.name,
+    ChrFontParams params{choice.name,
                      std::string(choice.name) + ", " + choice.face + ", made by vgadraw.\r\n" +
                          Acknowledgement + "\r\n",
                      choice.cap, choice.stretch_num, choice.stretch_den, 32, 126};
     std::vector<uint8_t> file;
-    if (!BuildChrFont(glyphs, spec, file, error)) {
+    if (!BuildChrFont(glyphs, params, file, error)) {
       std::fprintf(stderr, "make_chr_fonts: %s from %s: %s\n", choice.name, source.c_str(),
                    error.c_str());
       return 1;
