@@ -80,17 +80,19 @@ void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   int64_t count = i1 - i0 + 1;
 
   if (pattern == 0xFFFF && half == 0 && !xor_mode) {
-    // Solid thin copy: walk a pointer.
+    // Solid thin copy: walk an offset into the framebuffer (an integer, so
+    // stepping past the last pixel is harmless).
     const std::ptrdiff_t major_step = x_major ? 1 : ScreenWidth;
     const std::ptrdiff_t minor_step = x_major ? sb * ScreenWidth : sb;
-    uint8_t* p = x_major ? &Vga.pixels[b][a] : &Vga.pixels[a][b];
+    uint8_t* const pixels = &Vga.pixels[0][0];
+    std::ptrdiff_t at = x_major ? b * ScreenWidth + a : a * ScreenWidth + b;
     for (; count > 0; --count) {
-      *p = colour;
-      p += major_step;
+      pixels[at] = colour;
+      at += major_step;
       error += two_m;
       if (error >= two_n) {
         error -= two_n;
-        p += minor_step;
+        at += minor_step;
       }
     }
     return;
