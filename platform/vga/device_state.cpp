@@ -2,6 +2,7 @@
 
 #include "devices/graph.h"
 #include "platform/vga/framebuffer.h"
+#include "platform/vga/text/stroked_fonts.h"
 #include "platform/vga/vga_state.h"
 
 VgaState Vga;
@@ -37,6 +38,8 @@ void InitGraph(int& driver, int& mode, std::string_view) {
   Vga.fill_colour = 15;
   Vga.write_mode = CopyPut;
   Vga.text = {DefaultFont, HorizDir, 1};
+  // A fresh start reads the font files again.
+  ForgetLoadedFonts();
 }
 
 void CloseGraph() {}

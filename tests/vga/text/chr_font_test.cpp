@@ -265,6 +265,19 @@ TEST_F(ChrFontTest, AFailedFontIsNotReadAgainUntilForgotten) {
   EXPECT_EQ(s.font, Simplex);
 }
 
+TEST_F(ChrFontTest, InitGraphReadsTheFontFilesAfresh) {
+  SetTextStyle(Simplex, HorizDir, 4);
+  TextSettingsType s;
+  GetTextSettings(s);
+  ASSERT_EQ(s.font, 0);
+  CopyFonts();
+  int driver = Detect, mode = 0;
+  InitGraph(driver, mode, "");
+  SetTextStyle(Simplex, HorizDir, 4);
+  GetTextSettings(s);
+  EXPECT_EQ(s.font, Simplex);
+}
+
 TEST_F(ChrFontTest, AForgottenStyleIsLoadedAgainWhenDrawn) {
   CopyFonts();
   SetTextStyle(Simplex, HorizDir, 4);

@@ -21,7 +21,6 @@ void TextTest::SetUp() {
   fs::current_path(dir_);
   int driver = Detect, mode = 0;
   InitGraph(driver, mode, "");
-  ForgetLoadedFonts();
 }
 
 void TextTest::TearDown() {
