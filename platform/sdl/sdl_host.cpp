@@ -40,11 +40,11 @@ struct HostState {
 
 HostState Host;
 
-void Shutdown() {
-  SpeakerClose();
-  ScreenClose();
-  SDL_Quit();
-}
+// At the end of the program only the audio thread must stop; the window goes
+// with the process. Destroying it here could race with a wake-up message
+// that SDL sends it from its second X connection while it takes an event,
+// and the X error would end the program with status 1.
+void Shutdown() { SpeakerClose(); }
 
 void Open() {
   if (Host.open) return;

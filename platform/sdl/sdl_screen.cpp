@@ -55,6 +55,8 @@ bool ScreenOpen() {
   // The window surface must stay a plain X image: a texture behind it would
   // bring in OpenGL, which costs far more than copying the pixels.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // A drawing program has no reason to keep the screen saver away.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   SDL_Rect usable;
   int scale = 1;
@@ -71,13 +73,6 @@ bool ScreenOpen() {
   SDL_ShowCursor(SDL_DISABLE);
   ScreenInvalidate();
   return true;
-}
-
-void ScreenClose() {
-  if (!Screen.window) return;
-  SDL_DestroyWindow(Screen.window);
-  Screen = ScreenState();
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void ScreenInvalidate() { Screen.surface = nullptr; }

@@ -8,9 +8,8 @@
 #include "platform/sdl/window_geometry.h"
 
 // Opens the window titled "vgadraw"; false (with SDL_GetError set) when
-// there is no display.
+// there is no display. The window lasts as long as the program.
 bool ScreenOpen();
-void ScreenClose();
 
 // The window changed size or lost its contents: the next present fetches
 // the window surface again and repaints the borders.

@@ -188,6 +188,32 @@ INSTANTIATE_TEST_SUITE_P(Scales, SdlHostTest,
                            return "Scale" + std::to_string(info.param.scale);
                          });
 
+TEST_F(X11Test, AResizedWindowIsLetterboxedAndStillMapsThePointer) {
+  Start(1400, 1100, {MOUSE_PROBE_PATH, log_path_}, "");
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(window_w_, 1280);
+  // 1000 x 700 holds the picture at scale 1 only, centred: at (180, 110).
+  Xdotool({"windowsize", window_, "1000", "700"});
+  Xdotool({"mousemove", "--window", window_, "280", "160"});
+  EXPECT_TRUE(WaitForLogLine("100 50 0 12")) << ReadTextFile(log_path_);
+  Xdotool({"mousemove", "--window", window_, "5", "695"});   // in the border
+  EXPECT_TRUE(WaitForLogLine("0 479 0 14")) << ReadTextFile(log_path_);
+
+  Screenshot shot;
+  bool letterboxed = false;
+  for (int waited = 0; waited < SeeTimeoutMs && !letterboxed; waited += 50) {
+    letterboxed = TakeScreenshot(session_, shot) &&
+                  shot.At(window_x_ + 280, window_y_ + 160) == LightRed &&
+                  shot.At(window_x_ + 180, window_y_ + 110) == Yellow &&
+                  shot.At(window_x_ + 179, window_y_ + 110) == Black &&
+                  shot.At(window_x_ + 819, window_y_ + 589) == Yellow &&
+                  shot.At(window_x_ + 820, window_y_ + 590) == Black;
+    if (!letterboxed) PauseMs(50);
+  }
+  EXPECT_TRUE(letterboxed) << "no picture at scale 1 in the middle of the resized window";
+  CloseAndExpectStatusZero();
+}
+
 TEST_F(X11Test, SpeakerPlaysShortTonesAsASquareWaveOfTheirLength) {
   // SDL's disk driver plays into a file, in real time: 16-bit mono samples.
   Start(800, 600, {MOUSE_PROBE_PATH, log_path_}, "",
