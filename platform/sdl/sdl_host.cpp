@@ -40,21 +40,18 @@ struct HostState {
 
 HostState Host;
 
-// At the end of the program only the audio thread must stop; the window goes
-// with the process. Destroying it here could race with a wake-up message
-// that SDL sends it from its second X connection while it takes an event,
-// and the X error would end the program with status 1.
-void Shutdown() { SpeakerClose(); }
-
 void Open() {
   if (Host.open) return;
   if (!ScreenOpen()) {
     std::fprintf(stderr, "vgadraw: cannot open a window: %s\n", SDL_GetError());
     std::exit(1);
   }
+  // The window lasts as long as the process: destroying it at exit could
+  // race with a wake-up message that SDL sends it from its second X
+  // connection while it takes an event, and the X error would end the
+  // program with status 1.
   Host.open = true;
   Host.activity_ms = SDL_GetTicks64();
-  std::atexit(Shutdown);
 }
 
 // The pointer in framebuffer pixels; the middle of the screen until the

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <alsa/asoundlib.h>
 
+#include <cstdlib>
+
 namespace {
 
 constexpr int SampleRate = 44100;
@@ -96,6 +98,8 @@ bool OpenDevice() {
       return false;
     }
     Speaker.subsystem = true;
+    // The audio thread must stop before the program's end takes its state.
+    std::atexit(SpeakerClose);
   }
   SDL_AudioSpec want = {};
   want.freq = SampleRate;

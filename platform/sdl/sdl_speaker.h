@@ -15,4 +15,5 @@ void SpeakerNoSound();
 // silent for a while.
 void SpeakerIdle(uint64_t now_ms);
 
+// Stops the tone and closes the device; also done at the program's end.
 void SpeakerClose();

@@ -329,4 +329,23 @@ TEST_F(X11Test, VgadrawShowsTheDesktopAndEndsWithStatusZeroWhenClosed) {
   CloseAndExpectStatusZero();
 }
 
+TEST(SdlHostWithoutDisplay, SaysSoAndEndsWithStatusOne) {
+  XSession nowhere;
+  nowhere.display = ":no-such-display";
+  std::string base = testing::TempDir() + "vgadraw-nodisplay-" + std::to_string(getpid());
+  pid_t program = StartProgram(nowhere, {VGADRAW_PATH}, VGADRAW_RUN_DIR, base + ".out",
+                               base + ".err");
+  ASSERT_GT(program, 0);
+  int status = -1;
+  bool ended = WaitForExit(program, SeeTimeoutMs, status);
+  if (!ended) StopProgram(program);
+  ASSERT_TRUE(ended);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(ReadTextFile(base + ".out"), "");
+  EXPECT_EQ(ReadTextFile(base + ".err").rfind("vgadraw: cannot open a window: ", 0), 0u)
+      << ReadTextFile(base + ".err");
+  std::remove((base + ".out").c_str());
+  std::remove((base + ".err").c_str());
+}
+
 }  // namespace
