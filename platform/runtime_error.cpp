@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 
 void RuntimeError(int code, std::string_view operation, std::string_view file_name) {
   std::printf("Runtime error %d: %.*s", code, static_cast<int>(operation.size()),
@@ -13,3 +14,9 @@ void RuntimeError(int code, std::string_view operation, std::string_view file_na
   std::fflush(stdout);
   std::exit(code);
 }
+
+namespace {
+void ReportHeapOverflow() { RuntimeError(ErrorHeapOverflow, "heap allocation"); }
+}  // namespace
+
+void InstallHeapOverflowHandler() { std::set_new_handler(ReportHeapOverflow); }

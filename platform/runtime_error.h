@@ -18,3 +18,7 @@ enum RuntimeErrorCode {
 // file name to standard output, and exits with status N.
 [[noreturn]] void RuntimeError(int code, std::string_view operation,
                                std::string_view file_name = {});
+
+// Makes a failed heap allocation anywhere in the program (operator new, and
+// so every container) end with run-time error 203 instead of an abort.
+void InstallHeapOverflowHandler();

@@ -5,6 +5,7 @@
 #include "devices/graph.h"
 #include "devices/mouse.h"
 #include "dialogs/draw_panel.h"
+#include "platform/runtime_error.h"
 #include "shell/drawing_settings.h"
 
 namespace {
@@ -14,6 +15,7 @@ constexpr uint16_t DesktopFaceColour = 7;
 }  // namespace
 
 int main() {
+  InstallHeapOverflowHandler();
   SetDrawingDefaults();
   int driver = Detect;
   int mode = 1;
