@@ -7,6 +7,9 @@
 #include <system_error>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "store/object_list.h"
 
 namespace fs = std::filesystem;
@@ -58,7 +61,10 @@ FileResult SaveInPlace(const ObjectList& list, const fs::path& target) {
 }
 
 // Writes a fresh file next to the target and renames it over the target.
-FileResult SaveReplacing(const ObjectList& list, const fs::path& target) {
+// The fresh file takes the replaced file's read, write and execute bits
+// (mode < 0: no file is replaced); set-id bits are not carried over, since
+// the new file's owner is whoever saves.
+FileResult SaveReplacing(const ObjectList& list, const fs::path& target, int mode) {
   std::string temporary;
   std::FILE* file = nullptr;
   for (int attempt = 0; attempt < 100 && file == nullptr; ++attempt) {
@@ -67,11 +73,31 @@ FileResult SaveReplacing(const ObjectList& list, const fs::path& target) {
     if (file == nullptr && errno != EEXIST) return FileCannotCreate;
   }
   if (file == nullptr) return FileCannotCreate;
+  if (mode >= 0 && fchmod(fileno(file), static_cast<mode_t>(mode)) != 0) {
+    std::fclose(file);
+    std::remove(temporary.c_str());
+    return FileWriteFailed;
+  }
   if (!WriteAndClose(file, list) || std::rename(temporary.c_str(), target.c_str()) != 0) {
     std::remove(temporary.c_str());
     return FileWriteFailed;
   }
   return FileDone;
+}
+
+// Follows symbolic links one at a time, each relative link read against the
+// folder of the link, so that a link whose file does not exist yet still
+// names where the file goes. False for a loop of links or an unreadable link.
+bool FollowLinks(fs::path& target) {
+  constexpr int MaxLinks = 40;
+  for (int followed = 0; followed < MaxLinks; ++followed) {
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(target, error))) return true;
+    const fs::path next = fs::read_symlink(target, error);
+    if (error) return false;
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  return false;
 }
 
 // The whole content of a regular file, or the reason it cannot be had.
@@ -116,19 +142,21 @@ const char* FileResultText(FileResult result) {
 FileResult SaveList(int n, const std::string& name) {
   if (!ValidList(n)) return FileNoSuchList;
   if (name.empty()) return FileCannotCreate;
-  std::error_code error;
+  // Saving through a symbolic link writes the file it names, never the link.
   fs::path target = name;
-  // Saving through a symbolic link replaces the file it points at.
-  if (fs::is_symlink(fs::symlink_status(target, error))) {
-    fs::path resolved = fs::canonical(target, error);
-    if (!error) target = resolved;
-  }
+  if (!FollowLinks(target)) return FileCannotCreate;
+  std::error_code error;
   const fs::file_status status = fs::status(target, error);
   if (fs::is_directory(status)) return FileCannotCreate;
   if (fs::exists(status) && !fs::is_regular_file(status)) {
     return SaveInPlace(ObjectLists[n], target);
   }
-  return SaveReplacing(ObjectLists[n], target);
+  if (!fs::is_regular_file(status)) return SaveReplacing(ObjectLists[n], target, -1);
+  // A file the user may not write is not replaced, although the folder
+  // would allow the rename.
+  if (access(target.c_str(), W_OK) != 0) return FileCannotCreate;
+  const int mode = static_cast<int>(status.permissions() & fs::perms::all);
+  return SaveReplacing(ObjectLists[n], target, mode);
 }
 
 FileResult LoadList(int n, const std::string& name) {

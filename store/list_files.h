@@ -15,7 +15,8 @@ enum FileResult {
   FileEmpty,
   FileBadLength,        // length not a multiple of 10
   FileReadFailed,
-  FileCannotCreate,     // the folder is missing or cannot be written, or the name is a folder
+  FileCannotCreate,     // the folder is missing or cannot be written, the file may not be
+                        // written, or the name is a folder or a loop of links
   FileWriteFailed,      // a write, the flush, the close or the final rename failed
 };
 
@@ -24,7 +25,10 @@ const char* FileResultText(FileResult result);
 
 // Writes list n to the file, one record per node from the head on. A regular
 // file is written under a temporary name in the same folder and renamed over
-// the name only when everything was written; a device is written in place.
+// the name only when everything was written, keeping the old file's
+// permissions; a file the user may not write is refused (FileCannotCreate).
+// A device is written in place. A symbolic link is followed, also when the
+// file it names does not exist yet, and stays a link.
 FileResult SaveList(int n, const std::string& name);
 
 // Reads and checks the whole file first; only then empties list n and

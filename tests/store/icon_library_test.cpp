@@ -2,12 +2,15 @@
 // what a save and load of the library does to them.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
+#include "devices/graph.h"
 #include "store/icon_library.h"
 #include "store/list_files.h"
 #include "store/object_list.h"
+#include "store/replay.h"
 #include "tests/store/store_fixture.h"
 
 namespace {
@@ -106,6 +109,67 @@ TEST_F(FreshStartUp, HeaderAtTheTailInsertsAnEmptyDrawing) {
   EXPECT_TRUE(InsertIcon(1, -9, 9));
   EXPECT_TRUE(Drawing().empty());
 }
+
+TEST_F(FreshStartUp, DeleteIconRunningToTheTailWithoutAnEndFreesUpToTheTail) {
+  // The last icon lost its end marker, as a file cut short may leave it.
+  Append(0, {{1, 1, 0, 0, 0}, Head, LineA, End, {2, 2, 0, 0, 0}, Head, LineB});
+  EXPECT_TRUE(DeleteIcon(0, 2, 2));
+  EXPECT_EQ(Library(), (Records{{1, 1, 0, 0, 0}, Head, LineA, End}));   // also checks the tail
+  EXPECT_EQ(ObjectLists[0].Tail, NodeAt(0, 4));
+  CreateIcon(0, 3, 3);
+  EXPECT_EQ(Library().size(), 4u + 1 + 3 + 1) << "the next icon goes after the old end marker";
+}
+
+// The keys of a library head, (0, 16000), which every icon's copy of the
+// DrawingList head carries too. InsertIcon and DrawIconAt compare the library
+// head itself and so take the run after it, from the first icon's header up
+// to its end marker, for an icon; DeleteIcon starts after the library head
+// and so cuts the first icon from its head copy on.
+struct HeadKeysCase {
+  const char* name;
+  std::function<bool()> run;
+  bool result;
+  Records library;               // after the library head
+  Records drawing;               // after the DrawingList head
+  std::function<void()> direct;  // what the run draws on a fresh device
+};
+void PrintTo(const HeadKeysCase& c, std::ostream* out) { *out << c.name; }
+
+// The first icon's header doubles as a colour record (identity -50, number
+// 4): replayed, it draws the icon's line in colour 4 instead of 15.
+constexpr ObjectRecord FirstHeader = {KindColour, 4, 0, 0, 0};
+constexpr ObjectRecord IconLine = {KindLine, 0, 0, 40, 0};
+const Records HeadKeysLibrary = {FirstHeader, Head, IconLine, End, {9, 9, 0, 0, 0}, Head, LineB, End};
+
+class HeadKeysTest : public FreshStartUp, public ::testing::WithParamInterface<HeadKeysCase> {};
+
+TEST_P(HeadKeysTest, LibraryHeadTakesPartInTheSearchesThatCompareIt) {
+  const HeadKeysCase& c = GetParam();
+  Append(0, HeadKeysLibrary);
+  FreshDevice();
+  SetColor(15);
+  EXPECT_EQ(c.run(), c.result);
+  const std::vector<uint8_t> drawn = Screen();
+  EXPECT_EQ(Library(), c.library);
+  EXPECT_EQ(Drawing(), c.drawing);
+  FreshDevice();
+  SetColor(15);
+  c.direct();
+  EXPECT_TRUE(Screen() == drawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Searches, HeadKeysTest,
+    ::testing::Values(
+        HeadKeysCase{"InsertIconCopiesTheFirstIconWithItsHeader", [] { return InsertIcon(0, 0, 16000); },
+                     true, HeadKeysLibrary, {FirstHeader, Head, IconLine}, [] {}},
+        HeadKeysCase{"DrawIconAtReplaysFromTheFirstIconsHeader",
+                     [] { DrawIconAt(0, 300, 200, 0, 16000); return true; }, true, HeadKeysLibrary,
+                     {StartColour, StartLineStyle}, [] { SetColor(4); Line(300, 200, 340, 200); }},
+        HeadKeysCase{"DeleteIconCutsTheFirstIconFromItsHeadCopy", [] { return DeleteIcon(0, 0, 16000); },
+                     true, {FirstHeader, {9, 9, 0, 0, 0}, Head, LineB, End}, {StartColour, StartLineStyle},
+                     [] {}}),
+    [](const ::testing::TestParamInfo<HeadKeysCase>& info) { return info.param.name; });
 
 TEST_F(StoreFiles, IconOfAnEmptyDrawingHoldsNothingAfterASaveAndLoad) {
   ClearList(2);

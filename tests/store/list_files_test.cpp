@@ -114,6 +114,91 @@ TEST_F(StoreFiles, SavingThroughALinkReplacesTheFileItPointsAt) {
   EXPECT_EQ(ReadBytes(Path("target")), FreshDrawingBytes);
 }
 
+TEST_F(StoreFiles, SavingThroughADanglingLinkCreatesTheFileItNames) {
+  // The link's relative target is read against the link's own folder.
+  std::filesystem::create_directory(Path("sub"));
+  std::filesystem::create_symlink("../made", Path("sub/link"));
+  ASSERT_EQ(SaveList(2, Path("sub/link")), FileDone);
+  EXPECT_TRUE(std::filesystem::is_symlink(Path("sub/link")));
+  EXPECT_EQ(ReadBytes(Path("made")), FreshDrawingBytes);
+  EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"made", "sub"}));
+}
+
+TEST_F(StoreFiles, ALoopOfLinksIsNotSavedThrough) {
+  std::filesystem::create_symlink("b", Path("a"));
+  std::filesystem::create_symlink("a", Path("b"));
+  EXPECT_EQ(SaveList(2, Path("a")), FileCannotCreate);
+  EXPECT_TRUE(std::filesystem::is_symlink(Path("a")));
+  EXPECT_TRUE(std::filesystem::is_symlink(Path("b")));
+  EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"a", "b"}));
+}
+
+mode_t ModeOf(const std::string& path) {
+  struct stat info;
+  if (stat(path.c_str(), &info) != 0) return 0;
+  return info.st_mode & 07777;
+}
+
+// Sets the process's file creation mask for the life of the object.
+class Umask {
+ public:
+  explicit Umask(mode_t mask) : saved_(umask(mask)) {}
+  ~Umask() { umask(saved_); }
+
+ private:
+  mode_t saved_;
+};
+
+TEST_F(StoreFiles, SavedFileKeepsThePermissionsOfTheFileItReplaces) {
+  const Umask mask(022);
+  const struct { const char* name; int old_mode; mode_t saved_mode; } cases[] = {
+      {"new", -1, 0644},   // no old file: the creation mask decides
+      {"group_read", 0640, 0640},
+      {"owner_only", 0600, 0600},
+      {"group_write", 0664, 0664},
+      {"executable", 0751, 0751},
+      {"set_id_bits_dropped", 06750, 0750},
+  };
+  for (const auto& c : cases) {
+    const std::string file = Path(c.name);
+    if (c.old_mode >= 0) {
+      WriteBytes(file, {7});
+      ASSERT_EQ(chmod(file.c_str(), static_cast<mode_t>(c.old_mode)), 0);
+    }
+    ASSERT_EQ(SaveList(2, file), FileDone) << c.name;
+    EXPECT_EQ(ReadBytes(file), FreshDrawingBytes) << c.name;
+    EXPECT_EQ(ModeOf(file), c.saved_mode) << c.name;
+  }
+}
+
+TEST_F(StoreFiles, SavingThroughALinkKeepsTheTargetsPermissions) {
+  WriteBytes(Path("target"), {1, 2, 3});
+  ASSERT_EQ(chmod(Path("target").c_str(), 0600), 0);
+  std::filesystem::create_symlink("target", Path("link"));
+  ASSERT_EQ(SaveList(2, Path("link")), FileDone);
+  EXPECT_EQ(ModeOf(Path("target")), 0600u);
+}
+
+// Saves the drawing as an unprivileged user and exits with the result.
+[[noreturn]] void SaveAsAnOrdinaryUser(const std::string& file) {
+  constexpr uid_t Nobody = 65534;
+  if (geteuid() == 0 && (setgid(Nobody) != 0 || setuid(Nobody) != 0)) _exit(100);
+  _exit(SaveList(2, file));
+}
+
+TEST_F(StoreFiles, FileTheUserMayNotWriteIsNotReplaced) {
+  // The folder lets anyone rename over the file, the file itself is
+  // read-only: the save is refused and leaves everything as it was.
+  ASSERT_EQ(chmod(folder_.c_str(), 0777), 0);
+  const Bytes old = {4, 5, 6};
+  WriteBytes(Path("drawing"), old);
+  ASSERT_EQ(chmod(Path("drawing").c_str(), 0444), 0);
+  EXPECT_EXIT(SaveAsAnOrdinaryUser(Path("drawing")), ::testing::ExitedWithCode(FileCannotCreate), "");
+  EXPECT_EQ(ReadBytes(Path("drawing")), old);
+  EXPECT_EQ(ModeOf(Path("drawing")), 0444u);
+  EXPECT_EQ(FolderEntries(), std::vector<std::string>{"drawing"});
+}
+
 TEST_F(StoreFiles, NoSuchListDoesNothing) {
   for (int n : {-1, 5}) {
     EXPECT_EQ(SaveList(n, Path("x")), FileNoSuchList);

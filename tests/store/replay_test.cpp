@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "devices/graph.h"
 #include "store/ellipse_frame.h"
@@ -77,6 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
                  [] { SetLineStyle(DottedLn, 0, ThickWidth); Line(20, 30, 220, 130); }},
         KindCase{"ColourChange", [] { Add({-50, 12, 0, 0, 0}); Add({-1, 4, 14, 104, 14}); },
                  [] { SetColor(12); Line(20, 30, 120, 30); }},
+        KindCase{"ColourAlsoSetsTheFillColour",
+                 [] { Add({-51, 7, 0, 0, 0}); Add({-50, 4, 0, 0, 0}); Add({-5, 20, 30, 100, 50}); },
+                 [] { SetColor(4); SetFillStyle(HatchFill, 4); Bar(36, 96, 136, 46); }},
         KindCase{"IconReference",
                  [] {
                    Append(0, {{-5, 1, 0, 0, 0}, {0, 16000, 16000, 0, 0}, {-1, 0, 0, 50, 20},
@@ -196,6 +200,31 @@ INSTANTIATE_TEST_SUITE_P(Lengths, DrawTextCountTest,
                                            CountCase{5, 2}, CountCase{6, 3}, CountCase{9, 3},
                                            CountCase{255, 65}));
 
+// A text record as a loaded file may hold it, with a negative length.
+class NegativeTextLengthTest : public FreshStartUp, public ::testing::WithParamInterface<CountCase> {};
+
+TEST_P(NegativeTextLengthTest, StepsNoChunkUnlessRoundOfAQuarterPlusOneIsPositive) {
+  const CountCase& c = GetParam();
+  Add({KindText, 100, 100, static_cast<int16_t>(c.n), 0});
+  Add({KindTextChunk, 'a', 'b', 'c', 'd'});
+  Add({KindTextChunk, 'e', 'f', 'g', 'h'});
+  Add({KindTextChunk, 0, 0, 0, 0});
+  const ObjectNode* node = NodeAt(2, 3);
+  FreshDevice();
+  DrawTextRecord(node, DrawingList.Tail);
+  EXPECT_EQ(node, NodeAt(2, 3 + c.count));
+  const std::vector<uint8_t> drawn = Screen();
+  FreshDevice();
+  OutTextXY(116, 116, std::string("abcdefgh").substr(0, 4 * c.count));
+  EXPECT_EQ(InkedPixels() > 0, c.count > 0);
+  EXPECT_TRUE(Screen() == drawn);
+}
+
+// Round(-1 / 4) = 0, Round(-2 / 4) = -1 (halves away from zero), Round(-6 / 4) = -2.
+INSTANTIATE_TEST_SUITE_P(Lengths, NegativeTextLengthTest,
+                         ::testing::Values(CountCase{-1, 1}, CountCase{-2, 0}, CountCase{-6, 0},
+                                           CountCase{-32768, 0}));
+
 TEST_F(FreshStartUp, DrawTextRecordStopsAtTheLastNodeOfTheRange) {
   RecordObject(KindText, 16, 16, 0, 0, "abcdefghi");
   const ObjectNode* node = NodeAt(2, 3);
@@ -212,6 +241,28 @@ TEST_F(FreshStartUp, TextOf255CharactersDrawsAllOfThem) {
   Add({KindFont, 0, 0, 0, 0});
   RecordObject(KindText, -1500, 100, 0, 0, text);
   ExpectRedrawEquals([&] { OutTextXY(-1500, 100, text); });
+}
+
+TEST_F(FreshStartUp, TextRecordDrawsNoMoreThan255Characters) {
+  // Chunks built as a loaded file may hold them: every code is a letter, so
+  // the 65th chunk (n = 255 and n = 257) and any further ones (n = 1000)
+  // carry characters beyond the 255th.
+  DrawingOriginX = -1700;   // puts characters 250 to 300 on the screen
+  for (int16_t n : {255, 257, 1000}) {
+    ClearList(2);
+    Add({KindFont, 0, 0, 0, 0});
+    Add({KindText, 0, 100, n, 0});
+    std::string codes;
+    for (int chunk = 0; chunk < (n + 2) / 4 + 1; ++chunk) {
+      int16_t c[4];
+      for (int16_t& code : c) {
+        code = static_cast<int16_t>('A' + codes.size() % 26);
+        codes.push_back(static_cast<char>(code));
+      }
+      Add({KindTextChunk, c[0], c[1], c[2], c[3]});
+    }
+    ExpectRedrawEquals([&] { OutTextXY(-1700, 116, codes.substr(0, 255)); });
+  }
 }
 
 TEST_F(FreshStartUp, PenPositionCarriesFromOneReplayToTheNext) {

@@ -43,6 +43,12 @@ const Records OneLine = {{KindLine, 100, 100, 200, 150}};
 const Records OneEllipse = {{KindEllipse, 100, 50, 51, 20}};
 const Records ThreeLetters = {{KindText, 50, 50, 3, 0}, {KindTextChunk, 'a', 'b', 'c', 0},
                               {KindTextChunk, 0, 0, 0, 0}};
+const Records EllipseLeftward = {{KindEllipse, 100, 50, -51, 20}};   // pick point x 16 + 100 - 26
+// Three letters under a text record of length n; a negative n is what a
+// loaded file may hold.
+Records TextOfLength(int16_t n) {
+  return {{KindText, 50, 50, n, 0}, {KindTextChunk, 'a', 'b', 'c', 0}, {KindTextChunk, 0, 0, 0, 0}};
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Clicks, HitTestTest,
@@ -66,6 +72,16 @@ INSTANTIATE_TEST_SUITE_P(
         HitCase{"TextBoxRightEdgeMiss", ThreeLetters, 90, 70, -1},
         HitCase{"TextBoxBottomEdgeMiss", ThreeLetters, 85, 74, -1},
         HitCase{"TextBoxTopEdgeMiss", ThreeLetters, 85, 66, -1},
+        // The box's right edge is 66 + 8 n, wrapping at 16 bits: left of
+        // its left edge for n = -3, at 1602 for n = -8000.
+        HitCase{"TextNegativeLengthHasNoBox", TextOfLength(-3), 85, 70, -1},
+        HitCase{"TextNegativeLengthWrapsToAWideBox", TextOfLength(-8000), 600, 70, 3},
+        HitCase{"TextNegativeLengthWideBoxRightEdgeMiss", TextOfLength(-8000), 1602, 70, -1},
+        HitCase{"EllipseNegativeWidthZoneLeft", EllipseLeftward, 83, 66, 3},
+        HitCase{"EllipseNegativeWidthZoneLeftMiss", EllipseLeftward, 82, 66, -1},
+        HitCase{"EllipseNegativeWidthZoneRightMiss", EllipseLeftward, 98, 66, -1},
+        // 16 + 32767 wraps to -32753.
+        HitCase{"ReferencePointWrapsAt16Bits", {{KindLine, 32767, 100, 0, 0}}, -32753, 116, 3},
         HitCase{"LaterRecordWins", {{KindLine, 100, 100, 0, 0}, {KindBar, 101, 99, 5, 5}}, 116, 116, 4},
         HitCase{"NoSelectIsNeverPicked", {{KindLine, 100, 100, 0, 0}, {KindNoSelect, 100, 100, 0, 0}}, 116, 116, 3},
         HitCase{"IconReferencePickedOffsetByTheOrigin", {{KindIconRef0, 200, 100, 5, 1}}, 216, 116, 3},
@@ -152,6 +168,14 @@ INSTANTIATE_TEST_SUITE_P(
         HandleCase{"EllipseFrameCorners", {{KindFilledEllipse, 100, 100, 40, 30}}, 3,
                    {{116, 116}, {156, 116}, {156, 146}, {116, 146}}},
         HandleCase{"TextBox", ThreeLetters, 3, {{66, 66}, {66, 76}, {90, 66}, {90, 76}}},
+        HandleCase{"TextNegativeLengthRightHandlesToTheLeft", TextOfLength(-1), 3,
+                   {{66, 66}, {66, 76}, {58, 66}, {58, 76}}},
+        // 66 + 8 * -8142 = -65070, which wraps to 466.
+        HandleCase{"TextNegativeLengthWrapsAt16Bits", TextOfLength(-8142), 3,
+                   {{66, 66}, {66, 76}, {466, 66}, {466, 76}}},
+        // 16 + 32767 wraps to -32753, and -32753 - 32700 to 83.
+        HandleCase{"ReferencePointWrapsAt16Bits", {{KindBar, 32767, 100, -32700, 20}}, 3,
+                   {{-32753, 116}, {83, 116}, {83, 136}, {-32753, 136}}},
         HandleCase{"FloodFillSquare", {{KindFloodFill, 100, 100, 15, 0}}, 3,
                    {{106, 106}, {126, 106}, {106, 126}, {126, 126}}},
         HandleCase{"IconReferenceAtOriginPlusOperands", {{KindIconRef1, 200, 100, 1, 1}}, 3,
