@@ -24,11 +24,14 @@ struct ScriptTone {
 };
 
 // An empty script, no tones, no delays, the cursor hidden as the driver
-// starts, no close request and closing ends the program again. The
-// framebuffer is left alone (InitGraph clears it).
+// starts and nothing counted as drawn under it (MouseCursorReset,
+// platform/mouse_driver.h), no close request and closing ends the program
+// again. The framebuffer is left alone (InitGraph clears it).
 void ScriptReset();
 
 // Appends a mouse step: position (x, y) and button bits for polls reads.
+// The reads report them as given, any 16-bit value: unlike the real host,
+// which keeps the pointer on the screen, a script may place it beyond.
 void ScriptMouse(uint16_t x, uint16_t y, uint16_t buttons, uint32_t polls = 1);
 
 // Appends character codes to the keyboard's queue, one code per key

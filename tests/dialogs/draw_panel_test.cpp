@@ -6,6 +6,7 @@
 #include "devices/mouse.h"
 #include "platform/mouse_driver.h"
 #include "platform/script/script_host.h"
+#include "platform/vga/framebuffer.h"
 
 namespace {
 
@@ -73,7 +74,10 @@ TEST_F(DrawPanelTest, LeavesColourOneAndTheSolidColourOneFill) {
 
 TEST_F(DrawPanelTest, HidesTheCursorOnlyWhileItDraws) {
   MouseShow(true);
+  const uint64_t generation = FramebufferGeneration();
   DrawPanel(10, 10, 20, 20);
+  ASSERT_NE(FramebufferGeneration(), generation) << "the panel was drawn";
+  EXPECT_EQ(MouseDrawnWhileShown(), 0u) << "hidden before the face, shown after the shadow";
   EXPECT_TRUE(MouseCursorShown());
   MouseShow(false);
   DrawPanel(10, 10, 20, 20);

@@ -38,6 +38,21 @@ TEST_F(ScriptHostTest, MouseStepsHoldForTheirPolls) {
   EXPECT_EQ(ScriptMouseReads(), 3u);
 }
 
+TEST_F(ScriptHostTest, ScriptedPositionsReachTheProgramUnclamped) {
+  // Off the screen and beyond the signed 16-bit range: tests of the program's
+  // wide comparisons and 16-bit arithmetic need these as given.
+  const uint16_t positions[][2] = {{640, 480}, {32768, 0}, {40000, 65535}, {65535, 32767}};
+  for (const auto& p : positions) {
+    SCOPED_TRACE(testing::Message() << "scripted (" << p[0] << ", " << p[1] << ")");
+    ScriptReset();
+    ScriptMouse(p[0], p[1], 0);
+    uint16_t buttons = 1, x = 0, y = 0;
+    MouseState(buttons, x, y);
+    EXPECT_EQ(x, p[0]);
+    EXPECT_EQ(y, p[1]);
+  }
+}
+
 TEST_F(ScriptHostTest, ReadingTheMouseBeyondTheScriptAbortsWithWhereItStood) {
   ScriptMouse(5, 6, 2, 2);
   MouseX();
@@ -144,6 +159,43 @@ TEST_F(ScriptHostTest, ResetForgetsEverything) {
   ScriptMouse(0, 0, 0, 10);
   ScriptRequestQuit();
   EXPECT_EXIT(MouseX(), testing::ExitedWithCode(0), "");
+}
+
+TEST_F(ScriptHostTest, CountsDrawingWhileTheCursorIsShown) {
+  int driver = Detect, mode = 1;
+  InitGraph(driver, mode, "");
+  // 's' shows, 'h' hides, 'd' changes a pixel; the count is read at the end.
+  struct Case {
+    const char* calls;
+    uint64_t drawn_while_shown;
+  };
+  const Case cases[] = {
+      {"d", 0},          // the driver starts with the cursor hidden
+      {"sd", 1},         // seen by the query itself
+      {"shds", 0},       // hidden around the drawing
+      {"sdhds", 1},      // drawn before the hide
+      {"shdsd", 1},      // drawn after the show
+      {"sds", 1},        // a show while shown still sees what came before
+      {"hsdh", 0},       // two hides and one show: still hidden
+      {"sdhsdh", 2},     // one for each stretch shown
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "calls " << c.calls);
+    ScriptReset();
+    for (const char* call = c.calls; *call; ++call) {
+      if (*call == 's') MouseShow(true);
+      if (*call == 'h') MouseShow(false);
+      if (*call == 'd') PutPixel(3, 4, GetPixel(3, 4) ^ 1);
+    }
+    EXPECT_EQ(MouseDrawnWhileShown(), c.drawn_while_shown);
+  }
+  // Reset forgets the count.
+  ScriptReset();
+  MouseShow(true);
+  PutPixel(3, 4, 2);
+  ASSERT_EQ(MouseDrawnWhileShown(), 1u);
+  ScriptReset();
+  EXPECT_EQ(MouseDrawnWhileShown(), 0u);
 }
 
 // Reads a PNG back as RGB rows; false when libpng cannot read it.
