@@ -75,6 +75,14 @@ TEST_F(PointerTest, InCanvasIsStrictlyInsideTheFrameLines) {
       {200, 389, true, 4},
       {0, 0, false, 2},
       {639, 479, false, 1},
+      // Beyond the signed 16-bit range: outside, and at the comparison that
+      // sees them as the large values they are (as negative ones, x would
+      // pass the right frame line and fail at the left one, and y would fail
+      // at the top one).
+      {40000, 200, false, 1},
+      {65535, 200, false, 1},
+      {200, 40000, false, 4},
+      {200, 65535, false, 4},
   };
   for (const InCanvasCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "pointer (" << c.x << ", " << c.y << ")");
@@ -90,6 +98,19 @@ TEST_F(PointerTest, InCanvasComparesSignedEdgesWithoutWrapping) {
   Canvas = {-5, -5, 500, 390};
   ScriptMouse(0, 0, 0, 4);
   EXPECT_TRUE(InCanvas());
+}
+
+TEST_F(PointerTest, InCanvasComparesLargePointerValuesExactly) {
+  // A canvas reaching far to the left and top: a pointer word above 32767
+  // taken as a negative 16-bit value would land inside it.
+  Canvas = {-30000, -30000, 500, 390};
+  const uint16_t outside[][2] = {{40000, 200}, {65535, 200}, {200, 40000}, {200, 65535}};
+  for (const auto& p : outside) {
+    SCOPED_TRACE(testing::Message() << "pointer (" << p[0] << ", " << p[1] << ")");
+    ScriptReset();
+    ScriptMouse(p[0], p[1], 0, 4);
+    EXPECT_FALSE(InCanvas());
+  }
 }
 
 TEST_F(PointerTest, InCanvasReadsThePointerAfreshForEachComparison) {
@@ -142,6 +163,11 @@ TEST_F(PointerTest, TrackPointerSnapsToTheGridPlusSixteen) {
       {true, 16, 639, 479, 640, 480},
       {true, 0, 100, 37, 100, 37},     // grid 0: unsnapped
       {false, 8, 100, 37, 100, 37},    // snapping off
+      // The snapped word wraps: 65535 + 16 = 65551 is 15, 65520 + 16 is 0.
+      {true, 1, 65535, 65535, 15, 15},
+      {true, 16, 65535, 40000, 0, 40016},
+      {true, 8, 65530, 65527, 8, 0},
+      {false, 8, 65535, 40000, 65535, 40000},
   };
   for (const SnapCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "grid " << c.grid << " snap " << c.grid_snap
@@ -155,6 +181,17 @@ TEST_F(PointerTest, TrackPointerSnapsToTheGridPlusSixteen) {
     EXPECT_EQ(x, c.snapped_x);
     EXPECT_EQ(y, c.snapped_y);
   }
+}
+
+TEST_F(PointerTest, TrackPointerReadsXThenY) {
+  // Each read is a new moment: x comes from the first, y from the second.
+  ScriptMouse(100, 150, 0, 1);
+  ScriptMouse(300, 350, 0, 1);
+  uint16_t x = 0, y = 0;
+  TrackPointer(x, y);
+  EXPECT_EQ(x, 100);
+  EXPECT_EQ(y, 350);
+  EXPECT_EQ(ScriptMouseReads(), 2u);
 }
 
 TEST_F(PointerTest, TrackPointerSnapsTheFirstCellToSixteen) {
@@ -200,6 +237,10 @@ TEST_F(PointerTest, CrosshairFollowsTheSnappedPointer) {
   const Step steps[] = {
       {100, 37, 112, 48, true},
       {103, 39, 112, 48, false},   // same grid cell: the crosshair stays
+      {100, 50, 112, 64, true},    // y alone
+      {125, 53, 136, 64, true},    // x alone, y moved within its cell
+      {122, 90, 136, 104, true},   // y alone, x moved within its cell
+      {150, 90, 160, 104, true},   // x alone
       {300, 300, 312, 312, true},
       {184, 184, 200, 200, true},
       {480, 370, 496, 384, true},
@@ -264,9 +305,12 @@ TEST_F(PointerTest, DrawCrosshairLeavesColourOneSolidThinXorAtTheBottom) {
   }
 }
 
-TEST_F(PointerTest, DrawCrosshairKeepsTheCursorAsItWas) {
+TEST_F(PointerTest, DrawCrosshairHidesTheCursorWhileItDraws) {
   MouseShow(true);
+  const uint64_t generation = FramebufferGeneration();
   DrawCrosshair(100, 100);
+  ASSERT_NE(FramebufferGeneration(), generation) << "the crosshair was drawn";
+  EXPECT_EQ(MouseDrawnWhileShown(), 0u) << "hidden before the first line, shown after the last";
   EXPECT_TRUE(MouseCursorShown());
   MouseShow(false);   // a tool keeps the cursor hidden while it runs
   DrawCrosshair(100, 100);
