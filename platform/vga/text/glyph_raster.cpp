@@ -6,32 +6,40 @@
 #include "devices/graph.h"
 #include "platform/vga/text/stroke_scale.h"
 
-// Pixels in order: rows top to bottom, each left to right. Found by the
-// standard algorithms through the argument type, so at namespace scope.
-static bool operator<(const RasterPixel& a, const RasterPixel& b) {
-  return a.dy != b.dy ? a.dy < b.dy : a.dx < b.dx;
-}
-static bool operator==(const RasterPixel& a, const RasterPixel& b) { return a.dx == b.dx && a.dy == b.dy; }
-
 namespace {
+
+struct Point {
+  int32_t x, y;
+};
+
+// Rows top to bottom, each left to right.
+bool Before(const Point& a, const Point& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; }
+bool Same(const Point& a, const Point& b) { return a.x == b.x && a.y == b.y; }
 
 constexpr int MaxPhases = 5;   // the largest denominator of the scales
 
-// Beyond this many pixels kept, the rasters start over, so that a font of
+// Beyond this many stores kept, the rasters start over, so that a font of
 // huge, dense characters cannot make the cache grow without bound.
-constexpr size_t MaxKeptPixels = size_t{1} << 20;
+constexpr size_t MaxKeptStores = size_t{1} << 20;
 
 struct Entry {
   bool built;
-  uint32_t first, count;
+  uint32_t first;
+  uint32_t count[StoreClasses];
+  uint32_t total;
   int32_t left, top, right, bottom;
 };
 
 struct RasterCache {
   const StrokedFont* font;
   int size;
+  GlyphAdvance advance[256];
   Entry entry[256][MaxPhases];
-  std::vector<RasterPixel> pixels;
+  std::vector<int32_t> offsets;      // the stores of every raster kept
+  std::vector<RasterPlace> places;   // the same stores
+  // The character being built: its pixels, then its stores by class.
+  std::vector<Point> points;
+  std::vector<Point> stores[StoreClasses];
 };
 
 RasterCache Cache;
@@ -46,10 +54,16 @@ int32_t RoundUp(int64_t n, int32_t den) {
 void Reset(const StrokedFont* font, int size) {
   Cache.font = font;
   Cache.size = size;
+  StrokeScale scale = StrokeScaleFor(size);
+  for (int c = 0; c < 256; ++c) {
+    int32_t units = font ? font->width[c] * scale.num : 0;
+    Cache.advance[c] = {units / scale.den, units % scale.den};
+  }
   for (auto& phases : Cache.entry) {
     for (Entry& e : phases) e.built = false;
   }
-  Cache.pixels.clear();
+  Cache.offsets.clear();
+  Cache.places.clear();
 }
 
 // The pixels of a solid line from (x1, y1) to (x2, y2), both ends included,
@@ -67,7 +81,7 @@ void AddSegment(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   int32_t nx = x_major ? 0 : sx, ny = x_major ? sy : 0;
   int32_t err = 2 * minor - major;
   for (int32_t i = 0; i <= major; ++i) {
-    Cache.pixels.push_back({static_cast<int16_t>(x1), static_cast<int16_t>(y1), y1 * ScreenWidth + x1});
+    Cache.points.push_back({x1, y1});
     if (err > 0) {
       x1 += nx;
       y1 += ny;
@@ -79,9 +93,20 @@ void AddSegment(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   }
 }
 
+// The stores of a run of len >= 1 pixels from start rightwards: of the
+// widest class that fits in the run, one every width pixels while a whole
+// one fits before the run's end, then the one ending with the run.
+void AddRun(Point start, int32_t len) {
+  int k = len >= 8 ? 3 : len >= 4 ? 2 : len >= 2 ? 1 : 0;
+  int32_t width = int32_t{1} << k;
+  for (int32_t i = 0; i + width < len; i += width) Cache.stores[k].push_back({start.x + i, start.y});
+  Cache.stores[k].push_back({start.x + len - width, start.y});
+}
+
 void Build(const StrokedFont& font, StrokeScale scale, unsigned char c, int phase, Entry& e) {
-  if (Cache.pixels.size() > MaxKeptPixels) Reset(Cache.font, Cache.size);
-  size_t first = Cache.pixels.size();
+  if (Cache.offsets.size() > MaxKeptStores) Reset(Cache.font, Cache.size);
+  std::vector<Point>& points = Cache.points;
+  points.clear();
   const StrokePoint* p = font.points.data() + font.first_point[c];
   int32_t cx = RoundUp(phase, scale.den);
   int32_t cy = RoundUp(int64_t{font.cap - font.baseline} * scale.num, scale.den);
@@ -93,34 +118,60 @@ void Build(const StrokedFont& font, StrokeScale scale, unsigned char c, int phas
     cy = py;
   }
   // Strokes meet end to end and cross: each pixel once.
-  auto begin = Cache.pixels.begin() + static_cast<ptrdiff_t>(first);
-  std::sort(begin, Cache.pixels.end());
-  Cache.pixels.erase(std::unique(begin, Cache.pixels.end()), Cache.pixels.end());
+  std::sort(points.begin(), points.end(), Before);
+  points.erase(std::unique(points.begin(), points.end(), Same), points.end());
 
-  e = {true, static_cast<uint32_t>(first), static_cast<uint32_t>(Cache.pixels.size() - first), 0, 0, 0, 0};
-  if (e.count) {
-    e.top = Cache.pixels[first].dy;
-    e.bottom = Cache.pixels.back().dy;
-    e.left = e.right = Cache.pixels[first].dx;
-    for (size_t i = first; i < Cache.pixels.size(); ++i) {
-      e.left = std::min<int32_t>(e.left, Cache.pixels[i].dx);
-      e.right = std::max<int32_t>(e.right, Cache.pixels[i].dx);
+  for (std::vector<Point>& stores : Cache.stores) stores.clear();
+  for (size_t i = 0; i < points.size();) {
+    size_t end = i + 1;
+    while (end < points.size() && points[end].y == points[i].y && points[end].x == points[end - 1].x + 1) {
+      ++end;
+    }
+    AddRun(points[i], static_cast<int32_t>(end - i));
+    i = end;
+  }
+
+  e = {true, static_cast<uint32_t>(Cache.offsets.size()), {}, 0, 0, 0, 0, 0};
+  for (int k = 0; k < StoreClasses; ++k) {
+    e.count[k] = static_cast<uint32_t>(Cache.stores[k].size());
+    e.total += e.count[k];
+    for (const Point& s : Cache.stores[k]) {
+      Cache.offsets.push_back(s.y * ScreenWidth + s.x);
+      Cache.places.push_back({static_cast<int16_t>(s.x), static_cast<int16_t>(s.y)});
+    }
+  }
+  if (!points.empty()) {
+    e.top = points.front().y;
+    e.bottom = points.back().y;
+    e.left = e.right = points.front().x;
+    for (const Point& q : points) {
+      e.left = std::min(e.left, q.x);
+      e.right = std::max(e.right, q.x);
     }
   }
 }
 
 }  // namespace
 
+const GlyphAdvance* GlyphAdvancesFor(const StrokedFont& font, int size) {
+  if (Cache.font != &font || Cache.size != size) Reset(&font, size);
+  return Cache.advance;
+}
+
 void GlyphRasterFor(const StrokedFont& font, int size, unsigned char c, int phase, GlyphRaster& raster) {
   if (Cache.font != &font || Cache.size != size) Reset(&font, size);
   StrokeScale scale = StrokeScaleFor(size);
-  phase = phase < 0 ? 0 : phase % scale.den;
+  if (phase < 0 || phase >= scale.den) phase = phase < 0 ? 0 : phase % scale.den;
   Entry& e = Cache.entry[c][phase];
   if (!e.built) Build(font, scale, c, phase, e);
-  raster = {Cache.pixels.data() + e.first, e.count, e.left, e.top, e.right, e.bottom};
+  raster = {Cache.offsets.data() + e.first, Cache.places.data() + e.first,
+            {e.count[0], e.count[1], e.count[2], e.count[3]}, e.total, e.left, e.top, e.right, e.bottom};
 }
 
 void ForgetGlyphRasters() {
   Reset(nullptr, 0);
-  Cache.pixels.shrink_to_fit();
+  Cache.offsets.shrink_to_fit();
+  Cache.places.shrink_to_fit();
+  Cache.points = {};
+  for (std::vector<Point>& stores : Cache.stores) stores = {};
 }

@@ -1,9 +1,9 @@
 // OutTextXY: draws a text in the current colour and text style, always solid,
 // one pixel wide and in copy mode, whatever the line style and write mode.
-// Font 0 paints its 8 x 8 cells scaled by the size; a stroked font copies the
-// rasters of its characters' strokes (glyph_raster.h). Everything is clipped
-// to the screen, and the work is bounded by the text, not by how far off the
-// screen it lies.
+// Font 0 paints its 8 x 8 cells scaled by the size; a stroked font stores the
+// colour over the rasters of its characters' strokes (glyph_raster.h).
+// Everything is clipped to the screen, and the work is bounded by the text,
+// not by how far off the screen it lies.
 #include <bit>
 #include <cstddef>
 #include <cstring>
@@ -88,7 +88,14 @@ void DrawBitmapText(int32_t x, int32_t y, std::string_view text, int size, uint8
   }
 }
 
-// Copies the pixels of each character's raster, clipped to the screen.
+// Stores paint, a colour repeated in each of its bytes, at base + each of
+// the offsets.
+template <typename Word>
+void StoreAll(uint8_t* base, const int32_t* offsets, uint32_t count, Word paint) {
+  for (uint32_t i = 0; i < count; ++i) std::memcpy(base + offsets[i], &paint, sizeof paint);
+}
+
+// Stores the colour over each character's raster, clipped to the screen.
 void DrawStrokedText(int32_t x, int32_t y, std::string_view text, const StrokedFont& font, int size,
                      uint8_t colour) {
   StrokeScale scale = StrokeScaleFor(size);
@@ -99,28 +106,50 @@ void DrawStrokedText(int32_t x, int32_t y, std::string_view text, const StrokedF
     return;
   }
   uint8_t* screen = &Vga.pixels[0][0];
-  int64_t pen = 0;   // font units from x
+  const uint64_t paint = 0x0101010101010101ULL * colour;
+  const GlyphAdvance* advance = GlyphAdvancesFor(font, size);
+  // The pen lies phase / den pixels right of origin, 0 <= phase < den.
+  int64_t origin = x;
+  int32_t phase = 0;
   for (unsigned char c : text) {
-    int64_t phased = pen * scale.num;
-    int64_t origin = x + phased / scale.den;
-    pen += font.width[c];
     if (origin - reach >= ScreenWidth) return;   // so does every later character
-    if (!font.point_count[c] || origin + reach < 0) continue;
-    GlyphRaster g;
-    GlyphRasterFor(font, size, c, static_cast<int>(phased % scale.den), g);
-    if (!g.count) continue;
     int32_t ox = static_cast<int32_t>(origin);
+    int32_t at = phase;
+    origin += advance[c].whole;
+    phase += advance[c].part;
+    if (phase >= scale.den) {
+      phase -= scale.den;
+      ++origin;
+    }
+    if (!font.point_count[c] || ox + reach < 0) continue;
+    GlyphRaster g;
+    GlyphRasterFor(font, size, c, at, g);
+    if (!g.total) continue;
     if (ox + g.right < 0 || ox + g.left >= ScreenWidth || y + g.bottom < 0 || y + g.top >= ScreenHeight) {
       continue;
     }
     if (ox + g.left >= 0 && ox + g.right < ScreenWidth && y + g.top >= 0 && y + g.bottom < ScreenHeight) {
       uint8_t* base = screen + static_cast<ptrdiff_t>(y) * ScreenWidth + ox;
-      for (uint32_t i = 0; i < g.count; ++i) base[g.pixels[i].offset] = colour;
+      const int32_t* offsets = g.offsets;
+      StoreAll(base, offsets, g.count[0], static_cast<uint8_t>(paint));
+      offsets += g.count[0];
+      StoreAll(base, offsets, g.count[1], static_cast<uint16_t>(paint));
+      offsets += g.count[1];
+      StoreAll(base, offsets, g.count[2], static_cast<uint32_t>(paint));
+      offsets += g.count[2];
+      StoreAll(base, offsets, g.count[3], paint);
       continue;
     }
-    for (uint32_t i = 0; i < g.count; ++i) {
-      int32_t px = ox + g.pixels[i].dx, py = y + g.pixels[i].dy;
-      if (OnScreen(px, py)) screen[py * ScreenWidth + px] = colour;
+    // Partly off the screen: each store's pixels on the screen, one by one.
+    const RasterPlace* place = g.places;
+    for (int k = 0; k < StoreClasses; ++k) {
+      const int32_t width = int32_t{1} << k;
+      for (const RasterPlace* end = place + g.count[k]; place != end; ++place) {
+        int32_t px = ox + place->dx, py = y + place->dy;
+        if (py < 0 || py >= ScreenHeight) continue;
+        uint8_t* row = screen + py * ScreenWidth;
+        for (int32_t i = Max(px, 0); i < Min(px + width, ScreenWidth); ++i) row[i] = colour;
+      }
     }
   }
 }
