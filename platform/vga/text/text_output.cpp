@@ -88,11 +88,13 @@ void DrawBitmapText(int32_t x, int32_t y, std::string_view text, int size, uint8
   }
 }
 
-// Stores paint, a colour repeated in each of its bytes, at base + each of
-// the offsets.
+// Stores paint, a colour repeated in each of its bytes, at screen offset
+// base + each of the offsets. The sum is taken before it meets the pointer:
+// base alone may lie before the framebuffer when a glyph starts below its
+// origin row or right of its origin column.
 template <typename Word>
-void StoreAll(uint8_t* base, const int32_t* offsets, uint32_t count, Word paint) {
-  for (uint32_t i = 0; i < count; ++i) std::memcpy(base + offsets[i], &paint, sizeof paint);
+void StoreAll(uint8_t* screen, ptrdiff_t base, const int32_t* offsets, uint32_t count, Word paint) {
+  for (uint32_t i = 0; i < count; ++i) std::memcpy(screen + (base + offsets[i]), &paint, sizeof paint);
 }
 
 // Stores the colour over each character's raster, clipped to the screen.
@@ -129,15 +131,15 @@ void DrawStrokedText(int32_t x, int32_t y, std::string_view text, const StrokedF
       continue;
     }
     if (ox + g.left >= 0 && ox + g.right < ScreenWidth && y + g.top >= 0 && y + g.bottom < ScreenHeight) {
-      uint8_t* base = screen + static_cast<ptrdiff_t>(y) * ScreenWidth + ox;
+      const ptrdiff_t base = static_cast<ptrdiff_t>(y) * ScreenWidth + ox;
       const int32_t* offsets = g.offsets;
-      StoreAll(base, offsets, g.count[0], static_cast<uint8_t>(paint));
+      StoreAll(screen, base, offsets, g.count[0], static_cast<uint8_t>(paint));
       offsets += g.count[0];
-      StoreAll(base, offsets, g.count[1], static_cast<uint16_t>(paint));
+      StoreAll(screen, base, offsets, g.count[1], static_cast<uint16_t>(paint));
       offsets += g.count[1];
-      StoreAll(base, offsets, g.count[2], static_cast<uint32_t>(paint));
+      StoreAll(screen, base, offsets, g.count[2], static_cast<uint32_t>(paint));
       offsets += g.count[2];
-      StoreAll(base, offsets, g.count[3], paint);
+      StoreAll(screen, base, offsets, g.count[3], paint);
       continue;
     }
     // Partly off the screen: each store's pixels on the screen, one by one.
