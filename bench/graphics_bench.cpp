@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "devices/graph.h"
-#include "platform/vga/framebuffer.h"
+#include "platform/host.h"
 
 namespace {
 

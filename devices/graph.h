@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/screen_size.h"
+
 // InitGraph's driver and mode numbers.
 constexpr int Detect = 0;
 constexpr int VGA = 9;
@@ -41,15 +43,28 @@ constexpr int WideDotFill = 10;
 constexpr int CloseDotFill = 11;
 
 // Write modes (SetWriteMode); XOR affects Line/LineTo and Rectangle only.
+// CopyPut and XORPut are also PutImage's first two operations.
 constexpr int CopyPut = 0;
 constexpr int XORPut = 1;
+// PutImage's other operations, each pixel of the screen against the image's.
+constexpr int ORPut = 2;
+constexpr int ANDPut = 3;
+constexpr int NOTPut = 4;   // the image's pixel inverted, the screen's ignored
 
 // Text.
 constexpr int DefaultFont = 0;   // the 8 x 8 bitmap font
 constexpr int HorizDir = 0;
 
-constexpr int ScreenWidth = 640;
-constexpr int ScreenHeight = 480;
+struct LineSettingsType {
+  uint16_t style;
+  uint16_t pattern;     // the pattern word the style draws with
+  uint16_t thickness;
+};
+
+struct FillSettingsType {
+  uint16_t pattern;
+  uint16_t colour;
+};
 
 struct TextSettingsType {
   int16_t font;
@@ -71,9 +86,12 @@ int16_t GetMaxColor();   // 15
 void SetColor(uint16_t colour);
 uint16_t GetColor();
 void SetLineStyle(uint16_t style, uint16_t pattern, uint16_t thickness);
+void GetLineSettings(LineSettingsType& settings);
 // A pattern above 11 is refused and the fill setting stays as it was.
 void SetFillStyle(uint16_t pattern, uint16_t colour);
+void GetFillSettings(FillSettingsType& settings);
 void SetWriteMode(int16_t mode);
+int16_t GetWriteMode();
 void SetTextStyle(uint16_t font, uint16_t direction, uint16_t char_size);
 void GetTextSettings(TextSettingsType& settings);
 
@@ -105,7 +123,8 @@ uint16_t TextHeight(std::string_view text);
 
 // Images: our own format, holding the on-screen part of a region of any size.
 // ImageSize gives the bytes GetImage writes for the region; PutImage puts an
-// image back with its saved top-left corner at (x, y), in copy mode (0).
+// image back with its saved top-left corner at (x, y) by op (CopyPut,
+// XORPut, ORPut, ANDPut or NOTPut; any other op copies).
 uint32_t ImageSize(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 void GetImage(int16_t x1, int16_t y1, int16_t x2, int16_t y2, void* buffer);
 void PutImage(int16_t x, int16_t y, const void* buffer, uint16_t op);

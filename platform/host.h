@@ -5,8 +5,13 @@
 // Two hosts implement this header and a program links exactly one of them:
 // host_sdl (platform/sdl/, a real window) for vgadraw, host_script
 // (platform/script/, scripted input, no window) for the tests. The program
-// itself reaches the host only through devices/mouse.h, devices/keyboard.h
-// and devices/speaker.h.
+// itself reaches the host only through devices/mouse.h, devices/keyboard.h,
+// devices/speaker.h and devices/window_close.h.
+//
+// This header is also all a host needs from the rest of the platform: the
+// screen size, the key codes it delivers, the framebuffer it presents
+// (implemented by platform/vga/) and the mouse driver's cursor state
+// (platform/mouse_driver.h, shared by both hosts).
 //
 // Every call that polls (MouseDriverRead, HostKeyPressed, HostReadKey,
 // HostDelay) is also where the real host handles its window: it presents the
@@ -15,6 +20,10 @@
 #pragma once
 
 #include <cstdint>
+
+#include "platform/key_codes.h"
+#include "platform/mouse_driver.h"
+#include "platform/screen_size.h"
 
 // The mouse driver. Show and hide nest: the cursor starts hidden, each hide
 // counts, and the cursor is shown only when every hide has been matched by a
@@ -25,9 +34,10 @@ void MouseDriverHideCursor();
 // framebuffer pixels, x 0..639 and y 0..479.
 void MouseDriverRead(uint16_t& buttons, uint16_t& x, uint16_t& y);
 
-// The keyboard. HostReadKey waits for and returns the next character code:
-// printable ASCII as typed, Enter 13, Backspace 8, Esc 27, Tab 9; a key
-// without a character gives 0 and then its PC scan code on the next call.
+// The keyboard. HostReadKey waits for and returns the next character code
+// (platform/key_codes.h): printable ASCII as typed, KeyEnter, KeyBackspace,
+// KeyEscape, KeyTab; a key without a character gives 0 and then its PC scan
+// code on the next call.
 // HostKeyPressed tells whether a code is waiting, without taking it.
 uint8_t HostReadKey();
 bool HostKeyPressed();
@@ -44,8 +54,20 @@ void HostPresent();
 
 // Whether the user has asked to close the program's window. While
 // HostExitOnClose is on (the default) the host does not wait for the program
-// to look: on the close request it closes the graphics and ends the program
-// with status 0 from inside the polling call that saw it. A program whose
-// own loop ends on HostQuitRequested switches it off.
+// to look: on the close request it ends the program with status 0 from
+// inside the polling call that saw it. A program whose own loop ends on
+// HostQuitRequested switches it off.
 bool HostQuitRequested();
 void HostExitOnClose(bool on);
+
+// The framebuffer behind devices/graph.h, as the hosts present it and tests
+// read it: ScreenWidth * ScreenHeight bytes, row by row from the top, each a
+// colour index 0..15.
+const uint8_t* FramebufferPixels();
+
+// Grows whenever a drawing operation may have changed a pixel; a host
+// presents the screen again when it differs from what it last showed.
+uint64_t FramebufferGeneration();
+
+// 0xRRGGBB of colour index i: the standard 16-colour palette.
+extern const uint32_t Palette[16];

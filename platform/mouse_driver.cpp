@@ -3,7 +3,6 @@
 #include <climits>
 
 #include "platform/host.h"
-#include "platform/vga/framebuffer.h"
 
 namespace {
 // Hides not yet matched by a show; the driver starts with the cursor hidden.

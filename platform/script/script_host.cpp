@@ -6,10 +6,7 @@
 #include <cstdlib>
 #include <deque>
 
-#include "devices/graph.h"
 #include "platform/host.h"
-#include "platform/mouse_driver.h"
-#include "platform/vga/framebuffer.h"
 
 namespace {
 
@@ -54,10 +51,7 @@ ScriptState Script;
 
 // Every polling call: a pending close request ends the program here.
 void Poll() {
-  if (Script.quit_requested && Script.exit_on_close) {
-    CloseGraph();
-    std::exit(0);
-  }
+  if (Script.quit_requested && Script.exit_on_close) std::exit(0);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "platform/sdl/arrow_cursor.h"
 
-#include "devices/graph.h"
+#include "platform/host.h"
 
 namespace {
 // B black outline, W white face, blank transparent; the tip is row 0, column 0.

@@ -10,14 +10,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "devices/graph.h"
 #include "platform/host.h"
-#include "platform/mouse_driver.h"
 #include "platform/sdl/arrow_cursor.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_screen.h"
 #include "platform/sdl/sdl_speaker.h"
-#include "platform/vga/framebuffer.h"
 
 namespace {
 
@@ -87,10 +84,7 @@ void HandleEvent(const SDL_Event& event) {
 }
 
 void ExitIfClosed() {
-  if (Host.exit_on_close && InputQuitRequested()) {
-    CloseGraph();
-    std::exit(0);
-  }
+  if (Host.exit_on_close && InputQuitRequested()) std::exit(0);
 }
 
 // Takes the waiting events and presents what changed; true when the screen

@@ -1,6 +1,6 @@
 #include "platform/sdl/sdl_input.h"
 
-#include "devices/graph.h"
+#include "platform/host.h"
 
 namespace {
 
@@ -50,29 +50,30 @@ uint8_t ScanCode(SDL_Keycode key, uint16_t modifiers) {
   // With Num Lock off the keypad is the cursor block.
   bool keypad_moves = (modifiers & KMOD_NUM) == 0;
   switch (key) {
-    case SDLK_UP: return 72;
-    case SDLK_DOWN: return 80;
-    case SDLK_LEFT: return 75;
-    case SDLK_RIGHT: return 77;
-    case SDLK_HOME: return 71;
-    case SDLK_END: return 79;
-    case SDLK_PAGEUP: return 73;
-    case SDLK_PAGEDOWN: return 81;
-    case SDLK_INSERT: return 82;
-    case SDLK_DELETE: return 83;
-    case SDLK_KP_8: return keypad_moves ? 72 : 0;
-    case SDLK_KP_2: return keypad_moves ? 80 : 0;
-    case SDLK_KP_4: return keypad_moves ? 75 : 0;
-    case SDLK_KP_6: return keypad_moves ? 77 : 0;
-    case SDLK_KP_7: return keypad_moves ? 71 : 0;
-    case SDLK_KP_1: return keypad_moves ? 79 : 0;
-    case SDLK_KP_9: return keypad_moves ? 73 : 0;
-    case SDLK_KP_3: return keypad_moves ? 81 : 0;
-    case SDLK_KP_0: return keypad_moves ? 82 : 0;
-    case SDLK_KP_PERIOD: return keypad_moves ? 83 : 0;
+    case SDLK_UP: return ScanUp;
+    case SDLK_DOWN: return ScanDown;
+    case SDLK_LEFT: return ScanLeft;
+    case SDLK_RIGHT: return ScanRight;
+    case SDLK_HOME: return ScanHome;
+    case SDLK_END: return ScanEnd;
+    case SDLK_PAGEUP: return ScanPageUp;
+    case SDLK_PAGEDOWN: return ScanPageDown;
+    case SDLK_INSERT: return ScanInsert;
+    case SDLK_DELETE: return ScanDelete;
+    case SDLK_KP_8: return keypad_moves ? ScanUp : 0;
+    case SDLK_KP_2: return keypad_moves ? ScanDown : 0;
+    case SDLK_KP_4: return keypad_moves ? ScanLeft : 0;
+    case SDLK_KP_6: return keypad_moves ? ScanRight : 0;
+    case SDLK_KP_7: return keypad_moves ? ScanHome : 0;
+    case SDLK_KP_1: return keypad_moves ? ScanEnd : 0;
+    case SDLK_KP_9: return keypad_moves ? ScanPageUp : 0;
+    case SDLK_KP_3: return keypad_moves ? ScanPageDown : 0;
+    case SDLK_KP_0: return keypad_moves ? ScanInsert : 0;
+    case SDLK_KP_PERIOD: return keypad_moves ? ScanDelete : 0;
     default: break;
   }
-  if (key >= SDLK_F1 && key <= SDLK_F10) return static_cast<uint8_t>(59 + (key - SDLK_F1));
+  static_assert(ScanF10 - ScanF1 == SDLK_F10 - SDLK_F1);
+  if (key >= SDLK_F1 && key <= SDLK_F10) return static_cast<uint8_t>(ScanF1 + (key - SDLK_F1));
   return 0;
 }
 
@@ -80,10 +81,10 @@ void HandleKeyDown(const SDL_KeyboardEvent& event) {
   SDL_Keycode key = event.keysym.sym;
   switch (key) {
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: PushKey(13); return;
-    case SDLK_BACKSPACE: PushKey(8); return;
-    case SDLK_ESCAPE: PushKey(27); return;
-    case SDLK_TAB: PushKey(9); return;
+    case SDLK_KP_ENTER: PushKey(KeyEnter); return;
+    case SDLK_BACKSPACE: PushKey(KeyBackspace); return;
+    case SDLK_ESCAPE: PushKey(KeyEscape); return;
+    case SDLK_TAB: PushKey(KeyTab); return;
     default: break;
   }
   if (uint8_t scan = ScanCode(key, event.keysym.mod)) {

@@ -5,8 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "devices/graph.h"
-#include "platform/vga/framebuffer.h"
+#include "platform/host.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "devices/graph.h"
+#include "platform/host.h"
 
 int WindowScale(int w, int h) {
   return std::max(1, std::min(w / ScreenWidth, h / ScreenHeight));

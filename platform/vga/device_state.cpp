@@ -1,7 +1,7 @@
 #include <cstring>
 
 #include "devices/graph.h"
-#include "platform/vga/framebuffer.h"
+#include "platform/host.h"
 #include "platform/vga/text/stroked_fonts.h"
 #include "platform/vga/vga_state.h"
 
@@ -58,13 +58,22 @@ void SetLineStyle(uint16_t style, uint16_t pattern, uint16_t thickness) {
   Vga.thickness = thickness == ThickWidth ? ThickWidth : NormWidth;
 }
 
+void GetLineSettings(LineSettingsType& settings) {
+  settings = {Vga.line_style, Vga.line_pattern, Vga.thickness};
+}
+
 void SetFillStyle(uint16_t pattern, uint16_t colour) {
   if (pattern > CloseDotFill) return;
   Vga.fill_pattern = static_cast<uint8_t>(pattern);
   Vga.fill_colour = colour & 15;
 }
 
+void GetFillSettings(FillSettingsType& settings) {
+  settings = {Vga.fill_pattern, Vga.fill_colour};
+}
+
 void SetWriteMode(int16_t mode) { Vga.write_mode = mode == XORPut ? XORPut : CopyPut; }
+int16_t GetWriteMode() { return Vga.write_mode; }
 
 void MoveTo(int16_t x, int16_t y) {
   Vga.x = x;

@@ -59,7 +59,6 @@ void GetImage(int16_t x1, int16_t y1, int16_t x2, int16_t y2, void* buffer) {
     std::memcpy(out, &Vga.pixels[top + row][left], header.width);
 }
 
-// op: 0 copy, 1 XOR, 2 OR, 3 AND, 4 the inverted image; others copy.
 void PutImage(int16_t x, int16_t y, const void* buffer, uint16_t op) {
   MarkChanged();
   if (buffer == nullptr) return;
@@ -77,19 +76,19 @@ void PutImage(int16_t x, int16_t y, const void* buffer, uint16_t op) {
     const uint8_t* source = in + static_cast<size_t>(row - top) * header.width + (x1 - left);
     uint8_t* target = &Vga.pixels[row][x1];
     switch (op) {
-      case 1:
+      case XORPut:
         for (size_t i = 0; i < count; ++i) target[i] ^= source[i];
         break;
-      case 2:
+      case ORPut:
         for (size_t i = 0; i < count; ++i) target[i] |= source[i];
         break;
-      case 3:
+      case ANDPut:
         for (size_t i = 0; i < count; ++i) target[i] &= source[i];
         break;
-      case 4:
+      case NOTPut:
         for (size_t i = 0; i < count; ++i) target[i] = ~source[i] & 15;
         break;
-      default:
+      default:   // CopyPut, and any op not named
         std::memcpy(target, source, count);
     }
   }

@@ -1,6 +1,6 @@
 // The software graphics device's state, shared by the units of platform/vga/.
 // Nothing outside platform/vga/ includes this header: the program uses
-// devices/graph.h and the hosts use platform/vga/framebuffer.h.
+// devices/graph.h and the hosts use the framebuffer calls of platform/host.h.
 #pragma once
 
 #include <cstdint>

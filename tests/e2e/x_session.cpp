@@ -1,6 +1,7 @@
 #include "tests/e2e/x_session.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -16,6 +17,9 @@
 #include <thread>
 
 namespace {
+
+// Between two looks of a poll: short beside anything the tests wait for.
+constexpr int PollRestMs = 20;
 
 // In the child: the display and the video driver, then exec.
 [[noreturn]] void ExecOnDisplay(const XSession& session, const std::vector<std::string>& argv) {
@@ -43,12 +47,24 @@ uint32_t Word(const std::vector<char>& data, size_t index) {
 
 }  // namespace
 
-void PauseMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+Poll PollFor(int timeout_ms) {
+  return {std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms), false};
+}
+
+bool PollAgain(Poll& poll) {
+  if (!poll.looked) {
+    poll.looked = true;
+    return true;
+  }
+  if (std::chrono::steady_clock::now() >= poll.deadline) return false;
+  std::this_thread::sleep_for(std::chrono::milliseconds(PollRestMs));
+  return true;
+}
 
 bool StartXvfb(int w, int h, XSession& session, std::string& error) {
-  char dir[] = "/tmp/vgadraw-xvfb-XXXXXX";
-  if (!mkdtemp(dir)) {
-    error = "cannot make a folder for the screen";
+  std::string dir = testing::TempDir() + "vgadraw-xvfb-XXXXXX";
+  if (!mkdtemp(dir.data())) {
+    error = "cannot make a folder for the screen under " + testing::TempDir();
     return false;
   }
   session.fbdir = dir;
@@ -137,8 +153,7 @@ int RunTool(const XSession& session, const std::vector<std::string>& argv, std::
 
 bool WaitForVisibleWindow(const XSession& session, const std::string& name, int timeout_ms,
                           std::string& window) {
-  auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-  while (std::chrono::steady_clock::now() < end) {
+  for (Poll poll = PollFor(timeout_ms); PollAgain(poll);) {
     std::string output;
     if (RunTool(session, {"xdotool", "search", "--onlyvisible", "--name", name}, output) == 0) {
       std::istringstream lines(output);
@@ -151,7 +166,6 @@ bool WaitForVisibleWindow(const XSession& session, const std::string& name, int 
         return true;
       }
     }
-    PauseMs(100);
   }
   return false;
 }
@@ -178,17 +192,16 @@ bool GetWindowGeometry(const XSession& session, const std::string& window, int& 
 }
 
 bool WaitForExit(pid_t pid, int timeout_ms, int& status) {
-  auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-  for (;;) {
+  for (Poll poll = PollFor(timeout_ms); PollAgain(poll);) {
     int raw = 0;
     pid_t done = waitpid(pid, &raw, WNOHANG);
     if (done == pid) {
       status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
       return true;
     }
-    if (done < 0 || std::chrono::steady_clock::now() >= end) return false;
-    PauseMs(20);
+    if (done < 0) return false;
   }
+  return false;
 }
 
 void StopProgram(pid_t pid) {

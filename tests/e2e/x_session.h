@@ -1,10 +1,12 @@
 // Helpers of the end-to-end tests: a private Xvfb server on a free display,
-// programs started on it (and stopped by their pids), X tools run on it, and
-// screenshots read from the server's framebuffer file.
+// programs started on it (and stopped by their pids), X tools run on it,
+// screenshots read from the server's framebuffer file, and waits with a
+// deadline for what the programs do.
 #pragma once
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,7 +17,8 @@ struct XSession {
   std::string fbdir;     // where Xvfb keeps its screen as an XWD file
 };
 
-// Starts Xvfb with a w x h x 24 screen on a display it picks itself; false
+// Starts Xvfb with a w x h x 24 screen on a display it picks itself, its
+// framebuffer file in a new folder under the test's temporary folder; false
 // with a reason when it does not come up.
 bool StartXvfb(int w, int h, XSession& session, std::string& error);
 void StopXvfb(XSession& session);
@@ -57,5 +60,15 @@ bool TakeScreenshot(const XSession& session, Screenshot& shot);
 // Reads a whole text file; empty when it does not exist.
 std::string ReadTextFile(const std::string& path);
 
-// Sleeps briefly between two looks at something that takes its time.
-void PauseMs(int ms);
+// A wait for a state that another process brings about: the caller looks
+// for it in a loop, for (Poll poll = PollFor(ms); PollAgain(poll);), and
+// leaves the loop when it sees the state.
+struct Poll {
+  std::chrono::steady_clock::time_point deadline;
+  bool looked = false;
+};
+Poll PollFor(int timeout_ms);
+
+// True when the caller is to look (again): at once the first time, later
+// after a short rest, and false once the deadline has passed.
+bool PollAgain(Poll& poll);

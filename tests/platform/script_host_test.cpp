@@ -14,7 +14,6 @@
 #include "devices/speaker.h"
 #include "platform/host.h"
 #include "platform/mouse_driver.h"
-#include "platform/vga/framebuffer.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "devices/graph.h"
-#include "platform/vga/framebuffer.h"
+#include "platform/host.h"
 
 // A copy of the framebuffer, row by row.
 using Screen = std::vector<uint8_t>;

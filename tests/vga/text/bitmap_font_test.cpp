@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-#include "platform/vga/framebuffer.h"
+#include "platform/host.h"
 #include "platform/vga/text/bitmap_font.h"
 #include "tests/vga/text/text_fixture.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/vga/framebuffer.h"
+#include "platform/host.h"
 #include "platform/vga/text/stroke_scale.h"
 #include "platform/vga/text/stroked_fonts.h"
 #include "tests/vga/text/text_fixture.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/vga/framebuffer.h"
+#include "platform/host.h"
 #include "tests/vga/text/text_fixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/vga/framebuffer.h"
+#include "platform/host.h"
 #include "platform/vga/text/stroked_fonts.h"
 
 namespace fs = std::filesystem;
