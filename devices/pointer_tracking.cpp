@@ -2,7 +2,7 @@
 
 #include "devices/graph.h"
 #include "devices/mouse.h"
-#include "shell/drawing_settings.h"
+#include "program/drawing_settings.h"
 
 namespace {
 // Added to a coordinate after rounding it down to the grid.
@@ -28,8 +28,6 @@ void WaitInCanvas() {
 }
 
 bool LeftButtonOnly() { return MouseButtons() == LeftButton; }
-
-bool RightButtonOnly() { return MouseButtons() == RightButton; }
 
 void WaitButtonsUp() {
   while (LeftButtonOnly() || RightButtonOnly()) {

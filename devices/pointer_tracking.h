@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+#include "devices/mouse.h"
+
 // The pointer is strictly inside the canvas frame lines. Four fresh reads,
 // x against the right and then the left line, y against the top and then
 // the bottom; false at the first that fails.
@@ -18,9 +20,10 @@ bool InCanvas();
 // Polls until InCanvas holds; draws nothing.
 void WaitInCanvas();
 
-// The button word is exactly 1 (left alone) or 2 (right alone).
+// The button word is exactly 1 (left alone) or 2 (right alone); the right
+// one is the mouse unit's RightButtonAlone under the name the tools use.
 bool LeftButtonOnly();
-bool RightButtonOnly();
+inline bool RightButtonOnly() { return RightButtonAlone(); }
 
 // Polls until neither LeftButtonOnly nor RightButtonOnly holds; returns at
 // once with both buttons down.

@@ -1,4 +1,4 @@
-#include "shell/drawing_settings.h"
+#include "program/drawing_settings.h"
 
 CanvasRecord Canvas;
 DrawingSettingsRecord DrawingSettings;

@@ -1,5 +1,6 @@
 #include "store/datum_edge.h"
 
+#include "program/words.h"
 #include "store/object_list.h"
 
 namespace {
@@ -18,26 +19,25 @@ int32_t Shift(uint16_t offset, uint16_t minimum) {
   return 0;
 }
 
-int16_t Moved(int16_t value, int32_t shift) { return static_cast<int16_t>(value + shift); }
+int16_t Moved(int16_t value, int32_t shift) { return WrapAdd(value, shift); }
 
 }  // namespace
 
 void SetDatumEdge(int16_t x, int16_t y) {
-  uint16_t min_x = 16000;
-  uint16_t min_y = 16000;
-  for (ObjectNode* node = DrawingList.Head; node != nullptr; node = node->Next) {
+  uint16_t min_x = FarCoordinate;
+  uint16_t min_y = FarCoordinate;
+  for (ObjectNode* node = DrawingList.Head; node != nullptr; node = NextInList(DrawingList, node)) {
     if (IsGeometric(node->Record.Kind)) {
       TakeMinimum(min_x, node->Record.Operand1);
       TakeMinimum(min_y, node->Record.Operand2);
     }
-    if (node == DrawingList.Tail) break;
   }
 
   const uint16_t dx = static_cast<uint16_t>(int32_t{x} - DrawingOriginX);
   const uint16_t dy = static_cast<uint16_t>(int32_t{y} - DrawingOriginY);
   const int32_t shift_x = Shift(dx, min_x);
   const int32_t shift_y = Shift(dy, min_y);
-  for (ObjectNode* node = DrawingList.Head; node != nullptr; node = node->Next) {
+  for (ObjectNode* node = DrawingList.Head; node != nullptr; node = NextInList(DrawingList, node)) {
     ObjectRecord& r = node->Record;
     if (IsGeometric(r.Kind)) {
       r.Operand1 = Moved(r.Operand1, shift_x);
@@ -47,6 +47,5 @@ void SetDatumEdge(int16_t x, int16_t y) {
         r.Operand4 = Moved(r.Operand4, shift_y);
       }
     }
-    if (node == DrawingList.Tail) break;
   }
 }

@@ -6,8 +6,7 @@
 
 #include <cstdint>
 
-// Round(value / 2), halves away from zero: 51 gives 26, -51 gives -26.
-int16_t HalfRounded(int16_t value);
+#include "program/words.h"
 
 // Centre (x + Round(width / 2), y + Round(height / 2)), wrapping at 16 bits,
 // and radii |Round(width / 2)|, |Round(height / 2)|.

@@ -22,7 +22,7 @@ bool DeleteIcon(int list, int16_t identity, int16_t number) {
   ObjectNode* node = p->Next;
   while (true) {
     const bool last = node == library.Tail || node->Record.Kind == KindIconEnd;
-    ObjectNode* next = node == library.Tail ? nullptr : node->Next;
+    ObjectNode* next = NextInList(library, node);
     if (node == library.Tail) library.Tail = p;
     FreeNode(node);
     if (last) {
@@ -38,9 +38,8 @@ bool CreateIcon(int list, int16_t identity, int16_t number) {
   const bool replaced = DeleteIcon(list, identity, number);
   ObjectList& library = ObjectLists[list];
   AppendRecord(library, {identity, number, 0, 0, 0});
-  for (const ObjectNode* node = DrawingList.Head; node != nullptr; node = node->Next) {
+  for (const ObjectNode* node = DrawingList.Head; node != nullptr; node = NextInList(DrawingList, node)) {
     AppendRecord(library, node->Record);
-    if (node == DrawingList.Tail) break;
   }
   AppendRecord(library, {KindIconEnd, 0, 0, 0, 0});
   return replaced;

@@ -31,7 +31,7 @@ int16_t GetWord(const unsigned char* in) {
 
 // Writes every node of the list and flushes; false at the first failure.
 bool WriteRecords(std::FILE* file, const ObjectList& list) {
-  for (const ObjectNode* node = list.Head; node != nullptr; node = node->Next) {
+  for (const ObjectNode* node = list.Head; node != nullptr; node = NextInList(list, node)) {
     const ObjectRecord& r = node->Record;
     unsigned char bytes[RecordBytes];
     PutWord(bytes + 0, r.Kind);
@@ -40,7 +40,6 @@ bool WriteRecords(std::FILE* file, const ObjectList& list) {
     PutWord(bytes + 6, r.Operand3);
     PutWord(bytes + 8, r.Operand4);
     if (std::fwrite(bytes, 1, RecordBytes, file) != RecordBytes) return false;
-    if (node == list.Tail) break;
   }
   return std::fflush(file) == 0;
 }

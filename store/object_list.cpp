@@ -3,7 +3,8 @@
 #include <new>
 
 #include "platform/runtime_error.h"
-#include "store/replay.h"
+#include "program/words.h"
+#include "store/replay_state.h"
 
 ObjectList ObjectLists[ListCount];
 ObjectList& DrawingList = ObjectLists[DrawingListNumber];
@@ -26,16 +27,14 @@ ObjectNode* NewNode(const ObjectRecord& record) {
 void FreeWholeList(ObjectList& list) {
   ObjectNode* node = list.Head;
   while (node != nullptr) {
-    ObjectNode* next = node == list.Tail ? nullptr : node->Next;
+    ObjectNode* next = NextInList(list, node);
     delete node;
     node = next;
   }
   list = {nullptr, nullptr};
 }
 
-int16_t Relative(int16_t screen, int16_t origin) {
-  return static_cast<int16_t>(int32_t{screen} - origin);
-}
+int16_t Relative(int16_t screen, int16_t origin) { return WrapSub(screen, origin); }
 
 }  // namespace
 
@@ -49,7 +48,7 @@ void SetUpStore() {
   }
   SelectedNode = DrawingList.Head;
   MarkedNode = DrawingList.Head;
-  ReplayState = ReplayStartState;
+  ResetReplay();
 }
 
 ObjectNode* AppendRecord(ObjectList& list, const ObjectRecord& record) {
@@ -88,15 +87,18 @@ void RecordObject(int16_t kind, int16_t a1, int16_t a2, int16_t a3, int16_t a4,
 
 void ClearList(int n) {
   if (!ValidList(n)) return;
-  ObjectList& list = ObjectLists[n];
-  ObjectNode* node = list.Head == list.Tail ? nullptr : list.Head->Next;
+  FreeAfter(ObjectLists[n], ObjectLists[n].Head);
+}
+
+void FreeAfter(ObjectList& list, ObjectNode* keep) {
+  ObjectNode* node = NextInList(list, keep);
   while (node != nullptr) {
-    ObjectNode* next = node == list.Tail ? nullptr : node->Next;
+    ObjectNode* next = NextInList(list, node);
     FreeNode(node);
     node = next;
   }
-  list.Head->Next = nullptr;
-  list.Tail = list.Head;
+  keep->Next = nullptr;
+  list.Tail = keep;
 }
 
 void FreeNode(ObjectNode* node) {

@@ -62,8 +62,12 @@ constexpr int ListCount = 5;
 constexpr int IconLibraryList = 0;   // the library of icon mode
 constexpr int DrawingListNumber = 2;
 
+// A coordinate beyond every drawing: list heads stand there, so the replay
+// passes them over and the datum edge's minimum starts from it.
+constexpr int16_t FarCoordinate = 16000;
+
 // Every list head holds this record.
-constexpr ObjectRecord HeadRecord = {KindHead, 16000, 16000, 0, 0};
+constexpr ObjectRecord HeadRecord = {KindHead, FarCoordinate, FarCoordinate, 0, 0};
 
 extern ObjectList ObjectLists[ListCount];
 extern ObjectList& DrawingList;   // ObjectLists[DrawingListNumber]
@@ -92,6 +96,15 @@ void RecordObject(int16_t kind, int16_t a1, int16_t a2, int16_t a3, int16_t a4,
 
 // Frees every node of list n but its head. Any n outside 0..4 does nothing.
 void ClearList(int n);
+
+// The node after node in list, or null after the list's tail: a walk from
+// the head that stops at the tail, whatever the tail's link holds.
+inline ObjectNode* NextInList(const ObjectList& list, const ObjectNode* node) {
+  return node == list.Tail ? nullptr : node->Next;
+}
+
+// Frees every node of list after keep (a node of it) and makes keep the tail.
+void FreeAfter(ObjectList& list, ObjectNode* keep);
 
 // Whether n names one of the five lists.
 inline bool ValidList(int n) { return n >= 0 && n < ListCount; }

@@ -3,9 +3,8 @@
 #include <string>
 
 #include "devices/graph.h"
+#include "program/words.h"
 #include "store/ellipse_frame.h"
-
-ReplayStateRecord ReplayState = ReplayStartState;
 
 namespace {
 
@@ -13,9 +12,8 @@ namespace {
 const ObjectNode* ActiveIcons[MaxIconNesting];
 int ActiveIconCount = 0;
 
-int16_t ScreenX(int16_t x) { return static_cast<int16_t>(int32_t{DrawingOriginX} + x); }
-int16_t ScreenY(int16_t y) { return static_cast<int16_t>(int32_t{DrawingOriginY} + y); }
-int16_t Sum(int16_t a, int16_t b) { return static_cast<int16_t>(int32_t{a} + b); }
+int16_t ScreenX(int16_t x) { return WrapAdd(DrawingOriginX, x); }
+int16_t ScreenY(int16_t y) { return WrapAdd(DrawingOriginY, y); }
 uint16_t Word(int16_t value) { return static_cast<uint16_t>(value); }
 
 void ApplyFillStyle() { SetFillStyle(Word(ReplayState.FillPattern), Word(ReplayState.Colour)); }
@@ -30,7 +28,7 @@ bool BeingReplayed(const ObjectNode* header) {
 }  // namespace
 
 bool InReplayRange(int16_t a1, int16_t a2) {
-  return a1 > -100 && a1 < 16000 && a2 > -100 && a2 < 16000;
+  return a1 > ReplayLowest && a1 < FarCoordinate && a2 > ReplayLowest && a2 < FarCoordinate;
 }
 
 void ReplayRange(const ObjectNode* first, const ObjectNode* last) {
@@ -98,10 +96,10 @@ void ApplyRecord(int16_t kind, int16_t a1, int16_t a2, int16_t a3, int16_t a4,
       ReplayState.PenY = ScreenY(a2);
       break;
     case KindRectangle:
-      Rectangle(ScreenX(a1), ScreenY(Sum(a2, a4)), ScreenX(Sum(a1, a3)), ScreenY(a2));
+      Rectangle(ScreenX(a1), ScreenY(WrapAdd(a2, a4)), ScreenX(WrapAdd(a1, a3)), ScreenY(a2));
       break;
     case KindBar:
-      Bar(ScreenX(a1), ScreenY(Sum(a2, a4)), ScreenX(Sum(a1, a3)), ScreenY(a2));
+      Bar(ScreenX(a1), ScreenY(WrapAdd(a2, a4)), ScreenX(WrapAdd(a1, a3)), ScreenY(a2));
       break;
     case KindEllipse:
     case KindFilledEllipse: {
@@ -142,12 +140,11 @@ void DrawIconAt(int list, int16_t x, int16_t y, int16_t identity, int16_t number
   if (list != 0 && list != 1) return;
   const ObjectList& library = ObjectLists[list];
   const ObjectNode* found = nullptr;
-  for (const ObjectNode* node = library.Head; node != nullptr; node = node->Next) {
+  for (const ObjectNode* node = library.Head; node != nullptr; node = NextInList(library, node)) {
     if (node->Record.Kind == identity && node->Record.Operand1 == number) {
       found = node;
       break;
     }
-    if (node == library.Tail) break;
   }
   if (found == nullptr || found == library.Tail) return;
   if (BeingReplayed(found) || ActiveIconCount == MaxIconNesting) return;

@@ -1,32 +1,23 @@
 // Replay: the canvas is redrawn by walking records in list order; settings
 // records change the graphics settings, object records draw with the settings
 // in force, icon references replay a stored icon at a screen point. The
-// replay only draws: it changes no list and records nothing. It owns the
-// ReplayState, which carries from one replay to the next.
+// replay only draws: it changes no list and records nothing. The
+// ReplayState (store/replay_state.h) carries from one replay to the next.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
 #include "store/object_list.h"
+#include "store/replay_state.h"
 
-struct ReplayStateRecord {
-  int16_t Colour;
-  int16_t FillPattern;
-  int16_t LineStyle;
-  int16_t Thickness;
-  int16_t Font;
-  int16_t CharSize;
-  int16_t PenX;   // screen point where the next polyline vertex starts
-  int16_t PenY;
-};
-
-constexpr ReplayStateRecord ReplayStartState = {1, 1, 0, 1, 1, 1, 0, 0};
-
-extern ReplayStateRecord ReplayState;
 
 // Icon references nest at most this deep; deeper ones are passed over.
 constexpr int MaxIconNesting = 16;
+
+// Records whose first operands lie outside (ReplayLowest, FarCoordinate)
+// are not replayed.
+constexpr int16_t ReplayLowest = -100;
 
 // Whether a record with these first operands is replayed at all: both lie
 // above -100 and below 16000.

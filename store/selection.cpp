@@ -3,25 +3,15 @@
 #include <cstdlib>
 
 #include "devices/graph.h"
+#include "program/words.h"
 #include "store/ellipse_frame.h"
 
 namespace {
 
-int16_t Sum(int32_t a, int32_t b) { return static_cast<int16_t>(a + b); }
-int16_t ReferenceX(const ObjectRecord& r) { return Sum(DrawingOriginX, r.Operand1); }
-int16_t ReferenceY(const ObjectRecord& r) { return Sum(DrawingOriginY, r.Operand2); }
+constexpr uint16_t HandleColour = 9;
 
-// Frees every node after keep and makes keep the DrawingList's tail.
-void TruncateAfter(ObjectNode* keep) {
-  ObjectNode* node = keep == DrawingList.Tail ? nullptr : keep->Next;
-  while (node != nullptr) {
-    ObjectNode* next = node == DrawingList.Tail ? nullptr : node->Next;
-    FreeNode(node);
-    node = next;
-  }
-  keep->Next = nullptr;
-  DrawingList.Tail = keep;
-}
+int16_t ReferenceX(const ObjectRecord& r) { return WrapAdd(DrawingOriginX, r.Operand1); }
+int16_t ReferenceY(const ObjectRecord& r) { return WrapAdd(DrawingOriginY, r.Operand2); }
 
 // s is neither head nor tail: unlink it and, when chunks follow it, the run
 // of chunks that begins right after it.
@@ -52,14 +42,14 @@ void DeleteTail(ObjectNode* s) {
   ObjectNode* p = PredecessorOf(DrawingList, s);
   if (p == nullptr) return;
   const int16_t kind = s->Record.Kind;
-  TruncateAfter(p);
+  FreeAfter(DrawingList, p);
   if (kind == KindTextChunk) {
     // The latest text record before the chunk, or the head when there is none.
     ObjectNode* keep = DrawingList.Head;
     for (ObjectNode* q = DrawingList.Head; q != DrawingList.Tail; q = q->Next) {
       if (q->Next->Record.Kind == KindText) keep = q;
     }
-    TruncateAfter(keep);
+    FreeAfter(DrawingList, keep);
   }
   ResetSelection();
 }
@@ -82,11 +72,11 @@ bool InTextBox(int16_t cx, int16_t cy, int16_t px, int16_t py, int16_t n) {
 
 bool HitTest(int16_t x, int16_t y) {
   bool hit = false;
-  for (ObjectNode* node = DrawingList.Head; node != nullptr; node = node->Next) {
+  for (ObjectNode* node = DrawingList.Head; node != nullptr; node = NextInList(DrawingList, node)) {
     const ObjectRecord& r = node->Record;
     int16_t px = ReferenceX(r);
     const int16_t py = ReferenceY(r);
-    if (r.Kind == KindEllipse || r.Kind == KindFilledEllipse) px = Sum(px, HalfRounded(r.Operand3));
+    if (r.Kind == KindEllipse || r.Kind == KindFilledEllipse) px = WrapAdd(px, HalfRounded(r.Operand3));
     if (NearPoint(px, py, x, y) && r.Kind != KindNoSelect) {
       hit = true;
       SelectedNode = node;
@@ -95,16 +85,15 @@ bool HitTest(int16_t x, int16_t y) {
       hit = true;
       SelectedNode = node;
     }
-    if (node == DrawingList.Tail) break;
   }
   return hit;
 }
 
 void DrawHandle(int16_t x, int16_t y) {
   SetLineStyle(SolidLn, 0, ThickWidth);
-  SetColor(9);
+  SetColor(HandleColour);
   SetWriteMode(XORPut);
-  Rectangle(Sum(x, -4), Sum(y, 4), Sum(x, 4), Sum(y, -4));
+  Rectangle(WrapAdd(x, -4), WrapAdd(y, 4), WrapAdd(x, 4), WrapAdd(y, -4));
   SetWriteMode(CopyPut);
   SetLineStyle(SolidLn, 0, NormWidth);
 }
@@ -118,7 +107,7 @@ void DrawHandles(const ObjectNode* node) {
   switch (r.Kind) {
     case KindLine:
       DrawHandle(x, y);
-      DrawHandle(Sum(DrawingOriginX, w), Sum(DrawingOriginY, h));
+      DrawHandle(WrapAdd(DrawingOriginX, w), WrapAdd(DrawingOriginY, h));
       break;
     case KindPolylineStart: {
       DrawHandle(x, y);
@@ -138,25 +127,25 @@ void DrawHandles(const ObjectNode* node) {
     case KindEllipse:
     case KindFilledEllipse:
       DrawHandle(x, y);
-      DrawHandle(Sum(x, w), y);
-      DrawHandle(Sum(x, w), Sum(y, h));
-      DrawHandle(x, Sum(y, h));
+      DrawHandle(WrapAdd(x, w), y);
+      DrawHandle(WrapAdd(x, w), WrapAdd(y, h));
+      DrawHandle(x, WrapAdd(y, h));
       break;
     case KindText: {
-      const int16_t right = Sum(x, 8 * int32_t{w});
+      const int16_t right = WrapAdd(x, 8 * int32_t{w});
       DrawHandle(x, y);
-      DrawHandle(x, Sum(y, 10));
+      DrawHandle(x, WrapAdd(y, 10));
       DrawHandle(right, y);
-      DrawHandle(right, Sum(y, 10));
+      DrawHandle(right, WrapAdd(y, 10));
       break;
     }
     case KindFloodFill:
     case KindIconRef1:
     case KindIconRef0:
-      DrawHandle(Sum(x, -10), Sum(y, -10));
-      DrawHandle(Sum(x, 10), Sum(y, -10));
-      DrawHandle(Sum(x, -10), Sum(y, 10));
-      DrawHandle(Sum(x, 10), Sum(y, 10));
+      DrawHandle(WrapAdd(x, -10), WrapAdd(y, -10));
+      DrawHandle(WrapAdd(x, 10), WrapAdd(y, -10));
+      DrawHandle(WrapAdd(x, -10), WrapAdd(y, 10));
+      DrawHandle(WrapAdd(x, 10), WrapAdd(y, 10));
       break;
     default:
       break;

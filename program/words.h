@@ -1,0 +1,13 @@
+// Arithmetic on the program's 16-bit words: screen coordinates and record
+// operands add and subtract with wrap-around at 16 bits, as the program's
+// words always did.
+#pragma once
+
+#include <cstdint>
+
+inline int16_t WrapAdd(int32_t a, int32_t b) { return static_cast<int16_t>(a + b); }
+inline int16_t WrapSub(int32_t a, int32_t b) { return static_cast<int16_t>(a - b); }
+
+// Round(value / 2), halves away from zero: 51 gives 26, -51 gives -26.
+inline int32_t HalfRounded(int32_t value) { return value >= 0 ? (value + 1) / 2 : -((1 - value) / 2); }
+
