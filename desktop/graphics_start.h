@@ -1,0 +1,17 @@
+// Opening and closing the graphics screen, and switching the icon set.
+#pragma once
+
+#include <string_view>
+
+// InitGraph (detected driver), ScreenCentreX/Y, the desktop background
+// (DesktopPattern in FaceColour over the whole screen), every icon marked
+// dirty and drawn (RedrawDesktop), then the cursor shown once more.
+void StartGraphics();
+
+// Closes the graphics device.
+void StopGraphics();
+
+// Reads the icon set from the file (ending the program when it cannot, as
+// the layout files do), marks every icon dirty and repaints them with their
+// new pictures; positions and sizes stay, the background is not repainted.
+void SwitchIconSet(std::string_view file_name);

@@ -1,0 +1,91 @@
+#include "desktop/layout_files.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "desktop/desktop_layout.h"
+#include "platform/runtime_error.h"
+#include "program/drawing_settings.h"
+
+namespace {
+
+constexpr size_t IconSetBytes = DesktopIconCount * IconPictureWords * 2;   // 4800
+constexpr int IgnoredLayoutWords = 5;
+constexpr int LayoutEntryWords = 7;
+constexpr size_t LayoutBytes = (IgnoredLayoutWords + TextWindowCount * LayoutEntryWords) * 2;   // 122
+
+// Reads the first `count` bytes of the named file, ending the program with
+// the run-time error of the failure: the file is missing (2), its folder is
+// (3), it may not be read or is not a regular file (5), it is shorter or a
+// read fails (100). A special file is opened without blocking and refused.
+void ReadFileStart(std::string_view operation, std::string_view file_name, unsigned char* bytes,
+                   size_t count) {
+  const std::string name(file_name);
+  const int fd = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    const int error = errno;
+    const int code = error == ENOENT ? ErrorFileNotFound
+                     : error == ENOTDIR ? ErrorPathNotFound
+                                        : ErrorAccessDenied;
+    RuntimeError(code, operation, file_name);
+  }
+  struct stat info;
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    close(fd);
+    RuntimeError(ErrorAccessDenied, operation, file_name);
+  }
+  size_t done = 0;
+  while (done < count) {
+    const ssize_t got = read(fd, bytes + done, count - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      close(fd);
+      RuntimeError(ErrorReadFailed, operation, file_name);
+    }
+    done += static_cast<size_t>(got);
+  }
+  if (close(fd) != 0) RuntimeError(ErrorReadFailed, operation, file_name);
+}
+
+int16_t WordAt(const unsigned char* bytes, size_t index) {
+  return static_cast<int16_t>(static_cast<uint16_t>(bytes[2 * index] | bytes[2 * index + 1] << 8));
+}
+
+}  // namespace
+
+void ReadIconPictures(std::string_view file_name) {
+  unsigned char bytes[IconSetBytes];
+  ReadFileStart("read icon pictures", file_name, bytes, sizeof bytes);
+  for (int n = 0; n < DesktopIconCount; ++n) {
+    for (int k = 0; k < IconPictureWords; ++k) {
+      IconPictures[n][k] = WordAt(bytes, static_cast<size_t>(n * IconPictureWords + k));
+    }
+  }
+}
+
+void ReadDesktopInf(std::string_view file_name) {
+  unsigned char bytes[LayoutBytes];
+  ReadFileStart("read desktop layout", file_name, bytes, sizeof bytes);
+  for (int i = 0; i < DesktopIconCount; ++i) {
+    const size_t entry = IgnoredLayoutWords + static_cast<size_t>(i) * LayoutEntryWords;
+    DesktopLayout.WindowX[i] = WordAt(bytes, entry + 0);
+    DesktopLayout.WindowY[i] = WordAt(bytes, entry + 1);
+    DesktopLayout.WindowWidth[i] = WordAt(bytes, entry + 2);
+    DesktopLayout.WindowHeight[i] = WordAt(bytes, entry + 3);
+    DesktopLayout.IconX[i] = WordAt(bytes, entry + 4);
+    DesktopLayout.IconY[i] = WordAt(bytes, entry + 5);
+    DesktopLayout.IconSize[i] = WordAt(bytes, entry + 6);
+  }
+}
+
+void LoadDesktopLayout() {
+  SetLayoutDefaults();
+  ReadIconPictures(MainIconSetFile);
+  ReadDesktopInf(DesktopLayoutFile);
+  DrawingSettings.SoundOn = false;
+}

@@ -1,0 +1,26 @@
+// The layout and picture files the desktop is read from at start-up:
+// "desktop.inf" (61 little-endian words: five ignored, then for each of the
+// eight entries a text window's x, y, width, height and an icon's x, y and
+// size) and the icon sets "icons.dat" and "icons2.dat" (4800 bytes: eight
+// pictures of 300 little-endian words). Every word is taken as it is; bytes
+// after those read are ignored. A file that is missing, cannot be opened, is
+// not a regular file or is too short ends the program with a run-time error
+// report (2 for a missing file, 5 for one that may not be read, 100 for a
+// short one or a failed read) naming the operation and the file.
+#pragma once
+
+#include <string_view>
+
+constexpr std::string_view MainIconSetFile = "icons.dat";
+constexpr std::string_view IconModeIconSetFile = "icons2.dat";
+constexpr std::string_view DesktopLayoutFile = "desktop.inf";
+
+// SetLayoutDefaults, ReadIconPictures("icons.dat"), ReadDesktopInf
+// ("desktop.inf"), then SoundOn := false. Draws nothing.
+void LoadDesktopLayout();
+
+// Reads one icon set into IconPictures. Draws nothing.
+void ReadIconPictures(std::string_view file_name);
+
+// Reads the layout file into the icon and window tables.
+void ReadDesktopInf(std::string_view file_name);
