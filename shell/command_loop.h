@@ -1,0 +1,22 @@
+// The command loop: each turn puts the nine main menu labels into the menu,
+// sets the 8 x 8 font at size 1, waits for one command (a desktop icon or a
+// menu item) and runs it; the exit icon ends the loop.
+#pragma once
+
+#include <cstdint>
+
+// The last command wait's results: icon 0..7 or -1, menu item 1..9 or -1.
+extern int16_t ChosenIcon;
+extern int16_t ChosenMenuItem;
+// Set when the exit icon is chosen; the loop ends at the top of the next turn.
+extern bool QuitRequested;
+
+// The main menu's labels, in item order.
+constexpr int MainMenuItemCount = 9;
+extern const char* const MainMenuLabels[MainMenuItemCount];
+
+// ClearFormLines, the nine labels into rows 0 to 8, SetMenuItems(FormLines).
+void SetMainMenu();
+
+// Turns until QuitRequested is true at the top of one.
+void CommandLoop();
