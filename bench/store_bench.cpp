@@ -4,11 +4,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <unistd.h>
 
 #include "devices/graph.h"
+#include "platform/script/script_host.h"
+#include "shell/start_up.h"
 #include "store/list_files.h"
 #include "store/object_list.h"
 #include "store/replay.h"
@@ -21,17 +24,13 @@ int CountNodes(const ObjectList& list) {
   return count + 1;
 }
 
-// A drawing of about `records` nodes on the canvas: lines, rectangles, bars
+// After the program's own start-up, a drawing of about `records` nodes on
+// the canvas: lines, rectangles, bars
 // with patterns, ellipses, filled ellipses, texts and setting changes, the
 // same every time.
 void BuildMixedDrawing(int records) {
-  int driver = VGA, mode = VGAHi;
-  InitGraph(driver, mode, "");
-  SetUpStore();
-  DrawingOriginX = 16;
-  DrawingOriginY = 16;
-  RecordObject(KindColour, 15, 1, 0, 0);
-  RecordObject(KindLineStyle, 0, 1, 0, 0);
+  ScriptReset();
+  StartUp();
   RecordObject(KindFont, 0, 0, 0, 0);
   std::mt19937 random(20240601);
   auto between = [&](int low, int high) {
@@ -77,7 +76,11 @@ void BuildLongDrawing(int records) {
   }
 }
 
-std::string BenchFile() { return "/tmp/store_bench_" + std::to_string(getpid()); }
+// In the run's temporary folder ($TMPDIR, or the system's).
+std::string BenchFile() {
+  return (std::filesystem::temp_directory_path() / ("store_bench_" + std::to_string(getpid())))
+      .string();
+}
 
 void BM_RedrawDrawing(benchmark::State& state) {
   BuildMixedDrawing(10000);

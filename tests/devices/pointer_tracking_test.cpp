@@ -7,10 +7,11 @@
 
 #include "devices/graph.h"
 #include "devices/mouse.h"
+#include "platform/host.h"
 #include "platform/mouse_driver.h"
 #include "platform/script/script_host.h"
-#include "platform/vga/framebuffer.h"
-#include "shell/drawing_settings.h"
+#include "program/drawing_settings.h"
+#include "shell/start_up.h"
 
 namespace {
 
@@ -26,9 +27,7 @@ class PointerTest : public testing::Test {
  protected:
   void SetUp() override {
     ScriptReset();
-    SetDrawingDefaults();
-    int driver = Detect, mode = 1;
-    InitGraph(driver, mode, "");
+    StartUp();
   }
 
   void PaintBackground() {

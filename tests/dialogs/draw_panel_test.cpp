@@ -2,23 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include "desktop/desktop_layout.h"
 #include "devices/graph.h"
 #include "devices/mouse.h"
+#include "platform/host.h"
 #include "platform/mouse_driver.h"
 #include "platform/script/script_host.h"
-#include "platform/vga/framebuffer.h"
+#include "tests/fixture/session.h"
 
 namespace {
 
-class DrawPanelTest : public testing::Test {
+class DrawPanelTest : public SessionTest {
  protected:
   void SetUp() override {
-    ScriptReset();
-    int driver = Detect, mode = 1;
-    InitGraph(driver, mode, "");
+    SessionTest::SetUp();
     // A background of colour 5, so that every pixel the panel paints shows.
+    MouseShow(false);
     SetFillStyle(SolidFill, 5);
     Bar(0, 0, ScreenWidth - 1, ScreenHeight - 1);
+    MouseShow(true);
   }
 };
 

@@ -27,6 +27,31 @@ constexpr uint32_t White = 0xFFFFFF;
 constexpr uint32_t Blue = 0x0000AA;          // colour 1
 constexpr uint32_t LightGrey = 0xAAAAAA;     // colour 7
 
+// Samples of silence after the tones that show them written whole: several
+// of the host's audio buffers.
+constexpr size_t SilenceAfterTones = 4096;
+
+// The 16-bit mono samples of an audio file written by SDL's disk driver.
+std::vector<int16_t> ReadSamples(const std::string& path) {
+  std::string raw = ReadTextFile(path);
+  std::vector<int16_t> samples(raw.size() / 2);
+  std::memcpy(samples.data(), raw.data(), samples.size() * 2);
+  return samples;
+}
+
+// The first and last sounding (non-zero) samples; false when none sounds.
+bool SoundingSpan(const std::vector<int16_t>& samples, size_t& first, size_t& last) {
+  first = samples.size();
+  last = 0;
+  for (size_t i = 0; i < samples.size(); ++i) {
+    if (samples[i] != 0) {
+      first = std::min(first, i);
+      last = i;
+    }
+  }
+  return first < samples.size();
+}
+
 class X11Test : public testing::Test {
  protected:
   void SetUp() override {
@@ -81,12 +106,11 @@ class X11Test : public testing::Test {
 
   // Waits until the probe's log has the line; false after the timeout.
   bool WaitForLogLine(const std::string& line) {
-    for (int waited = 0; waited < SeeTimeoutMs; waited += 20) {
+    for (Poll poll = PollFor(SeeTimeoutMs); PollAgain(poll);) {
       std::istringstream lines(ReadTextFile(log_path_));
       for (std::string l; std::getline(lines, l);) {
         if (l == line) return true;
       }
-      PauseMs(20);
     }
     return false;
   }
@@ -136,10 +160,9 @@ TEST_P(SdlHostTest, ProgramSeesThePointerInFramebufferPixelsAndEveryClick) {
   };
   Screenshot shot;
   bool shown = false;
-  for (int waited = 0; waited < SeeTimeoutMs && !shown; waited += 50) {
+  for (Poll poll = PollFor(SeeTimeoutMs); !shown && PollAgain(poll);) {
     shown = TakeScreenshot(session_, shot) && screen(shot, 321, 239) == Black &&
             screen(shot, 322, 241) == White;
-    if (!shown) PauseMs(50);
   }
   ASSERT_TRUE(shown) << "the cursor never appeared at the pointer";
   for (int dy = 0; dy < s; ++dy) {
@@ -168,14 +191,13 @@ TEST_P(SdlHostTest, ProgramSeesThePointerInFramebufferPixelsAndEveryClick) {
   Xdotool({"type", "a1"});
   Xdotool({"key", "Return", "Up", "F1", "BackSpace"});
   std::string keys;
-  for (int waited = 0; waited < SeeTimeoutMs; waited += 20) {
+  for (Poll poll = PollFor(SeeTimeoutMs); PollAgain(poll);) {
     keys.clear();
     std::istringstream lines(ReadTextFile(log_path_));
     for (std::string l; std::getline(lines, l);) {
       if (l.rfind("key ", 0) == 0) keys += l.substr(4) + " ";
     }
     if (keys.size() >= 20) break;
-    PauseMs(20);
   }
   EXPECT_EQ(keys, "97 49 13 0 72 0 59 8 ");
 
@@ -201,14 +223,13 @@ TEST_F(X11Test, AResizedWindowIsLetterboxedAndStillMapsThePointer) {
 
   Screenshot shot;
   bool letterboxed = false;
-  for (int waited = 0; waited < SeeTimeoutMs && !letterboxed; waited += 50) {
+  for (Poll poll = PollFor(SeeTimeoutMs); !letterboxed && PollAgain(poll);) {
     letterboxed = TakeScreenshot(session_, shot) &&
                   shot.At(window_x_ + 280, window_y_ + 160) == LightRed &&
                   shot.At(window_x_ + 180, window_y_ + 110) == Yellow &&
                   shot.At(window_x_ + 179, window_y_ + 110) == Black &&
                   shot.At(window_x_ + 819, window_y_ + 589) == Yellow &&
                   shot.At(window_x_ + 820, window_y_ + 590) == Black;
-    if (!letterboxed) PauseMs(50);
   }
   EXPECT_TRUE(letterboxed) << "no picture at scale 1 in the middle of the resized window";
   CloseAndExpectStatusZero();
@@ -221,20 +242,22 @@ TEST_F(X11Test, SpeakerPlaysShortTonesAsASquareWaveOfTheirLength) {
   if (HasFatalFailure()) return;
   // The probe beeps before it polls: its first log line comes after it.
   ASSERT_TRUE(WaitForLogLine("320 240 0 3")) << ReadTextFile(log_path_);
-  PauseMs(500);   // the last buffers reach the file
+  // The driver goes on writing silence after the tones: once the file holds
+  // a good stretch of it after the last sounding sample, the tones are in
+  // the file whole.
+  std::vector<int16_t> samples;
+  size_t first = 0, last = 0;
+  bool whole = false;
+  for (Poll poll = PollFor(SeeTimeoutMs); !whole && PollAgain(poll);) {
+    samples = ReadSamples(audio_path_);
+    whole = SoundingSpan(samples, first, last) && samples.size() - last > SilenceAfterTones;
+  }
+  EXPECT_TRUE(whole) << "no tone followed by silence in " << samples.size() << " samples";
   CloseAndExpectStatusZero(false);   // the disk driver announces itself
 
-  std::string raw = ReadTextFile(audio_path_);
-  std::vector<int16_t> samples(raw.size() / 2);
-  std::memcpy(samples.data(), raw.data(), samples.size() * 2);
-  size_t first = samples.size(), last = 0;
-  for (size_t i = 0; i < samples.size(); ++i) {
-    if (samples[i] != 0) {
-      first = std::min(first, i);
-      last = i;
-    }
-  }
-  ASSERT_LT(first, samples.size()) << "no tone in " << samples.size() << " samples";
+  samples = ReadSamples(audio_path_);
+  ASSERT_TRUE(SoundingSpan(samples, first, last))
+      << "no tone in " << samples.size() << " samples";
   // 20 tones of 2 ms follow each other without a gap: about 40 ms of
   // sound (the delays may run a little long), at the rate of 44100 a second.
   double ms = (last - first + 1) * 1000.0 / 44100;
@@ -285,9 +308,8 @@ TEST_F(X11Test, VgadrawShowsTheDesktopAndEndsWithStatusZeroWhenClosed) {
   };
   Screenshot shot;
   bool drawn = false;
-  for (int waited = 0; waited < SeeTimeoutMs && !drawn; waited += 50) {
+  for (Poll poll = PollFor(SeeTimeoutMs); !drawn && PollAgain(poll);) {
     drawn = TakeScreenshot(session_, shot) && at(shot, 250, 200) == LightGrey;
-    if (!drawn) PauseMs(50);
   }
   ASSERT_TRUE(drawn) << "the canvas never appeared";
 
@@ -327,6 +349,75 @@ TEST_F(X11Test, VgadrawShowsTheDesktopAndEndsWithStatusZeroWhenClosed) {
   EXPECT_GT(black, 10000);
 
   CloseAndExpectStatusZero();
+}
+
+// Where desktop.inf puts icon i: x, y and size, from its little-endian words.
+struct IconPlace {
+  int x = 0, y = 0, size = 0;
+};
+IconPlace LayoutIcon(int i) {
+  const std::string layout = ReadTextFile(std::string(VGADRAW_RUN_DIR) + "/desktop.inf");
+  auto word = [&](size_t k) {
+    if (layout.size() < 2 * k + 2) return 0;
+    const auto lo = static_cast<unsigned char>(layout[2 * k]);
+    const auto hi = static_cast<unsigned char>(layout[2 * k + 1]);
+    return static_cast<int>(static_cast<int16_t>(lo | hi << 8));
+  };
+  const size_t entry = 5 + 7 * static_cast<size_t>(i);
+  return {word(entry + 4), word(entry + 5), word(entry + 6)};
+}
+
+TEST_F(X11Test, VgadrawMovesAnIconOpensTheMenuAndEndsByTheExitIcon) {
+  Start(800, 600, {VGADRAW_PATH}, VGADRAW_RUN_DIR);
+  if (HasFatalFailure()) return;
+  const IconPlace line = LayoutIcon(0), exit = LayoutIcon(7);
+  ASSERT_GT(line.size, 30);
+  ASSERT_GT(exit.size, 30);
+  auto at = [&](const Screenshot& shot, int x, int y) {
+    return shot.At(window_x_ + x, window_y_ + y);
+  };
+  auto wait_for = [&](int x, int y, uint32_t colour) {
+    Screenshot shot;
+    for (Poll poll = PollFor(SeeTimeoutMs); PollAgain(poll);) {
+      if (TakeScreenshot(session_, shot) && at(shot, x, y) == colour) return true;
+    }
+    return false;
+  };
+  auto move = [&](int x, int y) {
+    Xdotool({"mousemove", "--window", window_, std::to_string(x), std::to_string(y)});
+  };
+  ASSERT_TRUE(wait_for(250, 200, LightGrey)) << "the canvas never appeared";
+  ASSERT_TRUE(wait_for(line.x, line.y + line.size / 2, Black)) << "no line icon";
+
+  // Drag the line icon by its middle down to y 330: its frame shows there.
+  const int grab_x = line.x + line.size / 2, grab_y = line.y + line.size / 3;
+  move(grab_x, grab_y);
+  Xdotool({"mousedown", "1"});
+  for (int y = grab_y; y <= 330; y += 40) move(grab_x, y);
+  move(grab_x, 330);
+  Xdotool({"mouseup", "1"});
+  const int new_top = 330 - (grab_y - line.y);
+  EXPECT_TRUE(wait_for(line.x, new_top + line.size / 2, Black)) << "the icon did not land";
+  EXPECT_TRUE(wait_for(line.x + line.size, new_top + line.size, Black));
+
+  // A right click on the canvas opens the menu: its MENU button's colour-3
+  // ring; a left click outside the menu closes it again.
+  move(250, 200);
+  Xdotool({"click", "3"});
+  EXPECT_TRUE(wait_for(250 + 66 + 2, 200 + 8 + 12, Cyan)) << "no menu";
+  move(470, 60);
+  Xdotool({"click", "1"});
+  EXPECT_TRUE(wait_for(250 + 66 + 2, 200 + 8 + 12, LightGrey)) << "the menu stayed";
+
+  // The exit icon ends the program with status 0, saying nothing.
+  move(exit.x + exit.size / 2, exit.y + exit.size / 2);
+  Xdotool({"click", "3"});
+  int status = -1;
+  ASSERT_TRUE(WaitForExit(program_, SeeTimeoutMs, status)) << "still running after the exit icon";
+  program_ = 0;
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(ReadTextFile(out_path_), "");
+  EXPECT_EQ(ReadTextFile(err_path_), "");
 }
 
 TEST(SdlHostWithoutDisplay, SaysSoAndEndsWithStatusOne) {

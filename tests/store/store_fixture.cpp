@@ -7,7 +7,9 @@
 #include <iterator>
 
 #include "devices/graph.h"
-#include "platform/vga/framebuffer.h"
+#include "platform/host.h"
+#include "platform/script/script_host.h"
+#include "shell/start_up.h"
 
 bool operator==(const ObjectRecord& a, const ObjectRecord& b) {
   return a.Kind == b.Kind && a.Operand1 == b.Operand1 && a.Operand2 == b.Operand2 &&
@@ -24,13 +26,9 @@ void FreshDevice() {
   InitGraph(driver, mode, "");
 }
 
-void StartUp() {
-  FreshDevice();
-  SetUpStore();
-  DrawingOriginX = 16;
-  DrawingOriginY = 16;
-  RecordObject(KindColour, 15, 1, 0, 0);
-  RecordObject(KindLineStyle, 0, 1, 0, 0);
+void FreshStartUp::SetUp() {
+  ScriptReset();
+  StartUp();
 }
 
 std::vector<ObjectRecord> ListRecords(int n) {
@@ -77,8 +75,8 @@ int InkedPixels() {
 
 void StoreFiles::SetUp() {
   FreshStartUp::SetUp();
-  char pattern[] = "/tmp/store_files_XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
+  std::string pattern = testing::TempDir() + "store_files_XXXXXX";
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
   folder_ = pattern;
 }
 

@@ -1,5 +1,5 @@
-// Shared set-up for the store tests: a fresh start-up of the store as the
-// program does it, views of the lists as plain records, screen captures, and
+// Shared set-up for the store tests: the program's own start-up before each
+// case, views of the lists as plain records, screen captures, and
 // a temporary folder for the file tests.
 #pragma once
 
@@ -19,8 +19,6 @@ void PrintTo(const ObjectRecord& r, std::ostream* out);
 constexpr ObjectRecord StartColour = {KindColour, 15, 1, 0, 0};
 constexpr ObjectRecord StartLineStyle = {KindLineStyle, 0, 1, 0, 0};
 
-// InitGraph, SetUpStore, origin (16, 16), the start-up colour and line style.
-void StartUp();
 // A fresh graphics device only.
 void FreshDevice();
 
@@ -39,7 +37,8 @@ int InkedPixels();   // pixels of the framebuffer that are not colour 0
 
 class FreshStartUp : public ::testing::Test {
  protected:
-  void SetUp() override { StartUp(); }
+  // A fresh script and the program's own start-up.
+  void SetUp() override;
 };
 
 // A fresh temporary folder for each test, removed afterwards.

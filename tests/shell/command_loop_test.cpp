@@ -1,0 +1,62 @@
+// The command loop so far: the main menu it offers each turn, and the exit
+// icon that ends it.
+#include "shell/command_loop.h"
+
+#include <gtest/gtest.h>
+
+#include "desktop/desktop_layout.h"
+#include "devices/mouse.h"
+#include "dialogs/form_lines.h"
+#include "platform/script/script_host.h"
+#include "store/object_list.h"
+#include "tests/fixture/session.h"
+
+namespace {
+
+// A right press in the middle of icon i, held for exactly the command wait's
+// four reads (a press still held would choose the icon again next turn).
+void ScriptChoose(int i) {
+  const uint16_t x = static_cast<uint16_t>(DesktopLayout.IconX[i] + DesktopLayout.IconSize[i] / 2);
+  const uint16_t y = static_cast<uint16_t>(DesktopLayout.IconY[i] + DesktopLayout.IconSize[i] / 2);
+  ScriptMouse(x, y, RightButton, 4);
+  ScriptMouse(x, y, NoButton, 3);
+}
+
+TEST(MainMenuTest, HoldsTheNineLabelsInItemOrderAndNothingElse) {
+  FormLines.fill("stale");
+  MenuItems.fill("stale");
+  SetMainMenu();
+  const char* expected[] = {"Fill shape", "Line style", "Colour & fill", "Sound", "Set grid",
+                            "Show grid",  "Undo",       "Clear screen",  "Set font"};
+  for (int row = 0; row < FormRows; ++row) {
+    const std::string want = row < 9 ? expected[row] : "";
+    EXPECT_EQ(MenuItems[row], want) << row;
+    EXPECT_EQ(FormLines[row], want) << row;
+  }
+}
+
+TEST_F(SessionTest, TheExitIconEndsTheLoopWithTheDrawingUnsaved) {
+  RecordObject(KindLine, 20, 20, 40, 40);
+  QuitRequested = false;
+  // A menu pick, an icon that does nothing yet, then the exit icon.
+  const uint16_t mx = 200, my = 200;
+  ScriptMouse(mx, my, RightButton, 6);
+  ScriptMouse(mx, my, NoButton, 4);
+  ScriptMouse(mx + 50, my + 60, LeftButton, 6);   // item 2
+  ScriptMouse(mx + 50, my + 60, NoButton, 4);
+  ScriptChoose(LineIcon);
+  ScriptChoose(ExitIcon);
+  CommandLoop();
+  EXPECT_TRUE(QuitRequested);
+  EXPECT_EQ(ChosenIcon, ExitIcon);
+  EXPECT_EQ(ChosenMenuItem, -1);
+  EXPECT_EQ(ScriptMouseStepsLeft(), 1u);   // the exit icon's release is not read
+}
+
+TEST_F(SessionTest, TheLoopDoesNotStartWhenQuitIsAlreadyRequested) {
+  QuitRequested = true;
+  CommandLoop();   // reads no mouse: the empty script would abort otherwise
+  EXPECT_EQ(ScriptMouseReads(), 0u);
+}
+
+}  // namespace
