@@ -53,6 +53,7 @@ bool DispatchClick(uint16_t x, uint16_t y, int16_t& chosen_icon, int16_t& chosen
       y < GetMaxY() - MenuBottomMargin) {
     chosen_item = -1;
     PopupMenu(static_cast<int16_t>(x), static_cast<int16_t>(y), chosen_item);
+    handled = true;
     changed = true;
   }
   return changed;
