@@ -4,9 +4,9 @@
 //
 // Coordinates and sizes are signed 16-bit and radii unsigned 16-bit, as the
 // program computes them; any value is safe: every operation clips to the
-// screen and costs no more than the pixels it touches on it. The device
-// behind this header is the software framebuffer of platform/vga/.
-// Colours are taken by their low four bits.
+// screen and to the clip window and costs no more than the pixels it
+// touches inside them. The device behind this header is the software
+// framebuffer of platform/vga/. Colours are taken by their low four bits.
 #pragma once
 
 #include <cstdint>
@@ -94,6 +94,21 @@ void SetWriteMode(int16_t mode);
 int16_t GetWriteMode();
 void SetTextStyle(uint16_t font, uint16_t direction, uint16_t char_size);
 void GetTextSettings(TextSettingsType& settings);
+
+// The clip window. Every drawing operation (lines, rectangles, bars,
+// ellipses, fills, pixels and text) paints only inside it, edges included,
+// and there exactly what it paints without a window; FloodFill takes its
+// edges as a wall, neither painting nor reading beyond them. GetPixel and the
+// images ignore it and are clipped by the screen alone.
+// SetClipWindow takes the corners in either order and keeps the part of
+// their rectangle on the screen; when none of it is, the window is empty and
+// nothing is drawn. GetClipWindow reports the window in force as left, top,
+// right, bottom, all on the screen, and the empty window as EmptyWindowCorner
+// four times: the pixel (-1, -1), which SetClipWindow takes back as the empty
+// window. InitGraph sets the whole screen.
+constexpr int16_t EmptyWindowCorner = -1;
+void SetClipWindow(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
+void GetClipWindow(int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2);
 
 // Drawing.
 void MoveTo(int16_t x, int16_t y);

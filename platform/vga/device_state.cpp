@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 
 #include "devices/graph.h"
@@ -38,6 +39,7 @@ void InitGraph(int& driver, int& mode, std::string_view) {
   Vga.fill_colour = 15;
   Vga.write_mode = CopyPut;
   Vga.text = {DefaultFont, HorizDir, 1};
+  SetClipWindow(0, 0, ScreenWidth - 1, ScreenHeight - 1);
   // A fresh start reads the font files again.
   ForgetLoadedFonts();
 }
@@ -75,6 +77,35 @@ void GetFillSettings(FillSettingsType& settings) {
 void SetWriteMode(int16_t mode) { Vga.write_mode = mode == XORPut ? XORPut : CopyPut; }
 int16_t GetWriteMode() { return Vga.write_mode; }
 
+// The window is the rectangle between the corners cut to the screen; when
+// nothing of it is on the screen it is empty (left 0 past right -1).
+void SetClipWindow(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+  const int32_t left = std::max<int32_t>(std::min(x1, x2), 0);
+  const int32_t right = std::min<int32_t>(std::max(x1, x2), ScreenWidth - 1);
+  const int32_t top = std::max<int32_t>(std::min(y1, y2), 0);
+  const int32_t bottom = std::min<int32_t>(std::max(y1, y2), ScreenHeight - 1);
+  if (left > right || top > bottom) {
+    Vga.clip_left = Vga.clip_top = 0;
+    Vga.clip_right = Vga.clip_bottom = -1;
+    return;
+  }
+  Vga.clip_left = static_cast<int16_t>(left);
+  Vga.clip_top = static_cast<int16_t>(top);
+  Vga.clip_right = static_cast<int16_t>(right);
+  Vga.clip_bottom = static_cast<int16_t>(bottom);
+}
+
+void GetClipWindow(int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2) {
+  if (WindowEmpty()) {
+    x1 = y1 = x2 = y2 = EmptyWindowCorner;
+    return;
+  }
+  x1 = Vga.clip_left;
+  y1 = Vga.clip_top;
+  x2 = Vga.clip_right;
+  y2 = Vga.clip_bottom;
+}
+
 void MoveTo(int16_t x, int16_t y) {
   Vga.x = x;
   Vga.y = y;
@@ -83,7 +114,7 @@ int16_t GetX() { return Vga.x; }
 int16_t GetY() { return Vga.y; }
 
 void PutPixel(int16_t x, int16_t y, uint16_t colour) {
-  if (!OnScreen(x, y)) return;
+  if (!InWindow(x, y)) return;
   Vga.pixels[y][x] = colour & 15;
   MarkChanged();
 }

@@ -9,7 +9,7 @@
 // of (rx - 1, ry - 1) out to the filled ellipse of (rx + 1, ry + 1): three
 // pixels wide, centred on the thin outline. Outlines ignore the line pattern
 // and the write mode. Work is per visible row and visible span, so the radii
-// do not matter.
+// do not matter. Everything is clipped to the clip window.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -93,12 +93,13 @@ bool OnArc(const Arc& arc, int32_t dx, int32_t dy) {
   return (angle >= arc.start && angle <= arc.end) || angle + 360 <= arc.end;
 }
 
-void OutlineSpan(int32_t y, int32_t x1, int32_t x2, int32_t cx, int32_t cy, const Arc& arc) {
+void OutlineSpan(WindowEdges w, int32_t y, int32_t x1, int32_t x2, int32_t cx, int32_t cy,
+                 const Arc& arc) {
   if (arc.full) {
-    SolidSpan(y, x1, x2, Vga.colour);
+    SolidSpan(w, y, x1, x2, Vga.colour);
     return;
   }
-  if (!ClipRange(x1, x2, ScreenWidth)) return;
+  if (!ClipColumns(w, x1, x2)) return;
   for (int32_t x = x1; x <= x2; ++x)
     if (OnArc(arc, x - cx, y - cy)) Vga.pixels[y][x] = Vga.colour;
 }
@@ -107,7 +108,8 @@ void DrawEllipse(int32_t cx, int32_t cy, int32_t rx, int32_t ry, bool filled, co
   const bool thick = Vga.thickness == ThickWidth;
   const int32_t reach = ry + (thick ? 1 : 0);
   int32_t y_first = cy - reach, y_last = cy + reach;
-  if (!ClipRange(y_first, y_last, ScreenHeight)) return;
+  const WindowEdges w = ClipWindowEdges();
+  if (!ClipRows(w, y_first, y_last)) return;
 
   EllipseRows rows;
   const int32_t d1 = std::abs(y_first - cy), d2 = std::abs(y_last - cy);
@@ -119,12 +121,12 @@ void DrawEllipse(int32_t cx, int32_t cy, int32_t rx, int32_t ry, bool filled, co
     const int32_t k = std::abs(y - cy) - rows.first;
     const int32_t outer = rows.outer[k], hole = rows.hole[k];
     if (outer < 0) continue;
-    if (filled && hole > 0) FillSpan(y, cx - hole + 1, cx + hole - 1);
+    if (filled && hole > 0) FillSpan(w, y, cx - hole + 1, cx + hole - 1);
     if (hole == 0) {
-      OutlineSpan(y, cx - outer, cx + outer, cx, cy, arc);
+      OutlineSpan(w, y, cx - outer, cx + outer, cx, cy, arc);
     } else {
-      OutlineSpan(y, cx - outer, cx - hole, cx, cy, arc);
-      OutlineSpan(y, cx + hole, cx + outer, cx, cy, arc);
+      OutlineSpan(w, y, cx - outer, cx - hole, cx, cy, arc);
+      OutlineSpan(w, y, cx + hole, cx + outer, cx, cy, arc);
     }
   }
 }

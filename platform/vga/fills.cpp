@@ -32,6 +32,7 @@ void Bar(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   int32_t left = x1 < x2 ? x1 : x2, right = x1 < x2 ? x2 : x1;
   int32_t top = y1 < y2 ? y1 : y2, bottom = y1 < y2 ? y2 : y1;
   MarkChanged();
-  if (!ClipRange(left, right, ScreenWidth) || !ClipRange(top, bottom, ScreenHeight)) return;
-  for (int32_t y = top; y <= bottom; ++y) FillSpan(y, left, right);
+  const WindowEdges w = ClipWindowEdges();
+  if (!ClipColumns(w, left, right) || !ClipRows(w, top, bottom)) return;
+  for (int32_t y = top; y <= bottom; ++y) FillSpan(w, y, left, right);
 }

@@ -1,13 +1,15 @@
 // FloodFill: a scan-line boundary fill.
 //
-// The region is the 4-connected set of pixels around the seed that are not of
-// the border colour, judged on the pixels as they were before the fill: a
-// visited map records every painted pixel, so a pattern that paints the
-// border colour (or anything else) never changes the region and the fill
-// always ends. Work list entries are spans already painted whose neighbour
-// row still has to be searched; each painted run adds at most three entries
-// (the row beyond and the two stretches of the row behind that stick out past
-// its parent span), so the list never exceeds MaxWork entries.
+// The region is the 4-connected set of pixels of the clip window around the
+// seed that are not of the border colour: the window's edges are a wall, and
+// no pixel outside it is read or painted. The region is judged on the pixels
+// as they were before the fill: a visited map records every painted pixel,
+// so a pattern that paints the border colour (or anything else) never
+// changes the region and the fill always ends. Work list entries are spans
+// already painted whose neighbour row still has to be searched; each painted
+// run adds at most three entries (the row beyond and the two stretches of the
+// row behind that stick out past its parent span), so the list never exceeds
+// MaxWork entries.
 #include <cstring>
 #include <vector>
 
@@ -23,8 +25,8 @@ struct Segment {
   int16_t y, left, right, dy;
 };
 
-// Runs on a row are separated by border pixels, so a screen holds at most
-// ScreenWidth / 2 runs a row.
+// Runs on a row are separated by border pixels, so a row holds at most
+// ScreenWidth / 2 runs.
 constexpr size_t MaxWork = 3 * (ScreenWidth / 2) * ScreenHeight + 2;
 
 uint8_t Visited[ScreenHeight][ScreenWidth];
@@ -34,22 +36,27 @@ uint8_t Border;
 bool Fillable(int32_t x, int32_t y) { return !Visited[y][x] && Vga.pixels[y][x] != Border; }
 
 void Push(int32_t y, int32_t left, int32_t right, int32_t dy) {
-  if (y < 0 || y >= ScreenHeight || Work.size() >= MaxWork) return;
+  if (y < Vga.clip_top || y > Vga.clip_bottom || Work.size() >= MaxWork) return;
   Work.push_back({static_cast<int16_t>(y), static_cast<int16_t>(left),
                   static_cast<int16_t>(right), static_cast<int16_t>(dy)});
 }
 
-// Extends the fillable pixel (x, y) to its whole run, paints and marks it.
+// Extends the fillable pixel (x, y) to its whole run within the window,
+// paints and marks it.
 void PaintRun(int32_t x, int32_t y, int32_t& left, int32_t& right) {
   const uint8_t* pixels = Vga.pixels[y];
   const uint8_t* visited = Visited[y];
-  left = x;
-  right = x;
-  while (left > 0 && !visited[left - 1] && pixels[left - 1] != Border) --left;
-  while (right < ScreenWidth - 1 && !visited[right + 1] && pixels[right + 1] != Border) ++right;
-  const size_t length = static_cast<size_t>(right - left + 1);
-  std::memcpy(&Vga.pixels[y][left], &FillRow(y)[left], length);
-  std::memset(&Visited[y][left], 1, length);
+  const int32_t first = Vga.clip_left, last = Vga.clip_right;
+  const uint8_t border = Border;
+  // Locals, not the out arguments, so that the scans run in registers.
+  int32_t l = x, r = x;
+  while (l > first && !visited[l - 1] && pixels[l - 1] != border) --l;
+  while (r < last && !visited[r + 1] && pixels[r + 1] != border) ++r;
+  const size_t length = static_cast<size_t>(r - l + 1);
+  std::memcpy(&Vga.pixels[y][l], &FillRow(y)[l], length);
+  std::memset(&Visited[y][l], 1, length);
+  left = l;
+  right = r;
 }
 
 void SearchRow(const Segment& s) {
@@ -76,8 +83,10 @@ void SearchRow(const Segment& s) {
 void FloodFill(int16_t x, int16_t y, uint16_t border) {
   MarkChanged();
   Border = border & 15;
-  if (!OnScreen(x, y) || Vga.pixels[y][x] == Border) return;
-  std::memset(Visited, 0, sizeof Visited);
+  if (!InWindow(x, y) || Vga.pixels[y][x] == Border) return;
+  // Only the window's rows are ever looked at.
+  const size_t rows = static_cast<size_t>(Vga.clip_bottom - Vga.clip_top + 1);
+  std::memset(Visited[Vga.clip_top], 0, rows * sizeof Visited[0]);
   Work.clear();
   int32_t left, right;
   PaintRun(x, y, left, right);

@@ -6,9 +6,11 @@
 // floor((2 i m + n) / 2n) steps along the minor axis, where n and m are the
 // major and minor extents (a tie steps towards the far end). The pixels are
 // thus the same whichever end the line starts from; the pattern runs from the
-// start, bit 15 first, one bit per major step. A clipped line starts its walk
-// at the first visible step with that step's error term and pattern phase, so
-// clipping never moves a pixel and costs only the visible steps.
+// start, bit 15 first, one bit per major step. A line is clipped to the clip
+// window: it starts its walk at the first step inside it with that step's
+// error term and pattern phase, so clipping never moves a pixel and costs
+// only the visible steps. Rectangles are clipped pixel by pixel, row by row
+// within the window.
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
@@ -28,10 +30,6 @@ void Plot(int32_t x, int32_t y, uint8_t colour, bool xor_mode) {
   pixel = xor_mode ? pixel ^ colour : colour;
 }
 
-void PlotClipped(int32_t x, int32_t y, uint8_t colour, bool xor_mode) {
-  if (OnScreen(x, y)) Plot(x, y, colour, xor_mode);
-}
-
 void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   const uint16_t pattern = Vga.line_pattern;
   if (pattern == 0) return;
@@ -43,8 +41,11 @@ void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   const bool x_major = std::abs(x2 - x1) >= std::abs(y2 - y1);
   int32_t a1 = x_major ? x1 : y1, b1 = x_major ? y1 : x1;
   int32_t a2 = x_major ? x2 : y2, b2 = x_major ? y2 : x2;
-  const int32_t a_limit = x_major ? ScreenWidth : ScreenHeight;
-  const int32_t b_limit = x_major ? ScreenHeight : ScreenWidth;
+  // The window's first and last major and minor coordinates.
+  const int32_t a_first = x_major ? Vga.clip_left : Vga.clip_top;
+  const int32_t a_last = x_major ? Vga.clip_right : Vga.clip_bottom;
+  const int32_t b_first = x_major ? Vga.clip_top : Vga.clip_left;
+  const int32_t b_last = x_major ? Vga.clip_bottom : Vga.clip_right;
   const bool reversed = a1 > a2;
   if (reversed) {
     std::swap(a1, a2);
@@ -54,16 +55,17 @@ void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   const int64_t m = std::abs(b2 - b1);
   const int32_t sb = b2 >= b1 ? 1 : -1;
 
-  // Steps whose major coordinate is on the screen.
-  int64_t i0 = std::max<int64_t>(0, -a1);
-  int64_t i1 = std::min<int64_t>(n, a_limit - 1 - a1);
+  // Steps whose major coordinate is in the window (none when it is empty).
+  int64_t i0 = std::max<int64_t>(0, a_first - a1);
+  int64_t i1 = std::min<int64_t>(n, a_last - a1);
   if (i0 > i1) return;
-  // Steps whose minor coordinate lies within half a thickness of the screen.
+  // Steps whose minor coordinate lies within half a thickness of the window:
+  // lo <= minor steps taken <= hi.
   if (m == 0) {
-    if (b1 < -half || b1 > b_limit - 1 + half) return;
+    if (b1 < b_first - half || b1 > b_last + half) return;
   } else {
-    int64_t lo = sb > 0 ? -half - b1 : b1 - (b_limit - 1 + half);
-    int64_t hi = sb > 0 ? b_limit - 1 + half - b1 : b1 + half;
+    int64_t lo = sb > 0 ? b_first - half - b1 : b1 - (b_last + half);
+    int64_t hi = sb > 0 ? b_last + half - b1 : b1 - (b_first - half);
     if (hi < 0) return;
     if (lo > 0) i0 = std::max(i0, CeilDiv((2 * lo - 1) * n, 2 * m));
     if (hi < m) i1 = std::min(i1, CeilDiv((2 * hi + 1) * n, 2 * m) - 1);
@@ -106,9 +108,12 @@ void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
         if (x_major) Plot(a, b, colour, xor_mode);
         else Plot(b, a, colour, xor_mode);
       } else {
+        // The major coordinate is in the window; the three across are cut
+        // to its minor edges.
         for (int32_t k = b - 1; k <= b + 1; ++k) {
-          if (x_major) PlotClipped(a, k, colour, xor_mode);
-          else PlotClipped(k, a, colour, xor_mode);
+          if (k < b_first || k > b_last) continue;
+          if (x_major) Plot(a, k, colour, xor_mode);
+          else Plot(k, a, colour, xor_mode);
         }
       }
     }
@@ -156,8 +161,8 @@ bool Covers(const RectOutline& r, int32_t x, int32_t y) {
 }
 
 void PlotCovered(const RectOutline& r, int32_t y, int32_t x1, int32_t x2, bool xor_mode) {
-  x1 = std::max(x1, 0);
-  x2 = std::min(x2, ScreenWidth - 1);
+  x1 = std::max<int32_t>(x1, Vga.clip_left);
+  x2 = std::min<int32_t>(x2, Vga.clip_right);
   for (int32_t x = x1; x <= x2; ++x)
     if (Covers(r, x, y)) Plot(x, y, Vga.colour, xor_mode);
 }
@@ -184,7 +189,8 @@ void Rectangle(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
                 Vga.thickness == ThickWidth ? 1 : 0, Vga.line_pattern};
   const bool xor_mode = Vga.write_mode == XORPut;
   const int32_t h = r.half;
-  const int32_t y_first = std::max(r.top - h, 0), y_last = std::min(r.bottom + h, ScreenHeight - 1);
+  const int32_t y_first = std::max<int32_t>(r.top - h, Vga.clip_top);
+  const int32_t y_last = std::min<int32_t>(r.bottom + h, Vga.clip_bottom);
   for (int32_t y = y_first; y <= y_last; ++y) {
     bool band = y <= r.top + h || y >= r.bottom - h;
     if (band || r.left + h >= r.right - h - 1) {

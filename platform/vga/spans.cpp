@@ -1,5 +1,6 @@
 #include "platform/vga/spans.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/vga/vga_state.h"
@@ -37,12 +38,15 @@ const uint8_t* FillRow(int32_t y) {
   return FillRows[row];
 }
 
-void SolidSpan(int32_t y, int32_t x1, int32_t x2, uint8_t colour) {
-  if (y < 0 || y >= ScreenHeight || !ClipRange(x1, x2, ScreenWidth)) return;
-  std::memset(&Vga.pixels[y][x1], colour, static_cast<size_t>(x2 - x1 + 1));
+void SolidSpan(WindowEdges w, int32_t y, int32_t x1, int32_t x2, uint8_t colour) {
+  if (y < w.top || y > w.bottom || !ClipColumns(w, x1, x2)) return;
+  // Never more than a row, as the window lies on the screen; bounding the
+  // length lets the compiler store the short spans of outlines inline.
+  const size_t length = std::min<size_t>(static_cast<size_t>(x2 - x1 + 1), ScreenWidth);
+  std::memset(&Vga.pixels[y][x1], colour, length);
 }
 
-void FillSpan(int32_t y, int32_t x1, int32_t x2) {
-  if (y < 0 || y >= ScreenHeight || !ClipRange(x1, x2, ScreenWidth)) return;
+void FillSpan(WindowEdges w, int32_t y, int32_t x1, int32_t x2) {
+  if (y < w.top || y > w.bottom || !ClipColumns(w, x1, x2)) return;
   std::memcpy(&Vga.pixels[y][x1], &FillRow(y)[x1], static_cast<size_t>(x2 - x1 + 1));
 }

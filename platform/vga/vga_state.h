@@ -19,6 +19,9 @@ struct VgaState {
   int16_t write_mode;         // CopyPut or XORPut
   int16_t x, y;               // current position
   TextSettingsType text;
+  // The clip window, edges included: on the screen, or empty with
+  // clip_left > clip_right and clip_top > clip_bottom.
+  int16_t clip_left, clip_top, clip_right, clip_bottom;
 };
 
 extern VgaState Vga;
@@ -26,6 +29,13 @@ extern VgaState Vga;
 inline bool OnScreen(int32_t x, int32_t y) {
   return x >= 0 && x < ScreenWidth && y >= 0 && y < ScreenHeight;
 }
+
+// Inside the clip window, and so on the screen.
+inline bool InWindow(int32_t x, int32_t y) {
+  return x >= Vga.clip_left && x <= Vga.clip_right && y >= Vga.clip_top && y <= Vga.clip_bottom;
+}
+
+inline bool WindowEmpty() { return Vga.clip_left > Vga.clip_right; }
 
 // Call once per operation that may change pixels.
 inline void MarkChanged() { ++Vga.generation; }

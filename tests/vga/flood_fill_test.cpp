@@ -1,34 +1,10 @@
 // FloodFill: the canvas frame, borders of any colour, patterns that paint
 // the border colour, random obstacle fields against a breadth-first oracle,
 // diagonal gaps, seeds on the border or off the screen.
-#include <deque>
-
 #include "platform/vga/vga_state.h"
 #include "tests/vga/vga_fixture.h"
 
 namespace {
-
-// The screen a fill should leave: the 4-connected pixels around the seed that
-// are not of the border colour, painted in the pattern.
-Screen OracleFill(Screen s, Point seed, uint8_t border, int pattern, uint8_t colour) {
-  if (!Inside(seed.x, seed.y) || At(s, seed.x, seed.y) == border) return s;
-  std::vector<bool> region(s.size());
-  std::deque<Point> queue{seed};
-  region[seed.y * ScreenWidth + seed.x] = true;
-  while (!queue.empty()) {
-    Point p = queue.front();
-    queue.pop_front();
-    for (Point q : {Point{p.x + 1, p.y}, Point{p.x - 1, p.y}, Point{p.x, p.y + 1}, Point{p.x, p.y - 1}}) {
-      if (!Inside(q.x, q.y) || region[q.y * ScreenWidth + q.x] || At(s, q.x, q.y) == border) continue;
-      region[q.y * ScreenWidth + q.x] = true;
-      queue.push_back(q);
-    }
-  }
-  for (int32_t y = 0; y < ScreenHeight; ++y)
-    for (int32_t x = 0; x < ScreenWidth; ++x)
-      if (region[y * ScreenWidth + x]) At(s, x, y) = FillPatternBit(pattern, x, y) ? colour : 0;
-  return s;
-}
 
 using FloodFillTest = VgaTest;
 

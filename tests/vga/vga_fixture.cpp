@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <deque>
 #include <sstream>
 #include <utility>
+
+#include "platform/vga/vga_state.h"
 
 void OpenScreen() {
   int driver = Detect, mode = VGAHi;
@@ -110,5 +113,27 @@ Screen ReferenceFrame(Screen s, int32_t l, int32_t t, int32_t r, int32_t b, bool
       bool inner = x > l + h && x < r - h && y > t + h && y < b - h;
       if (outer && !inner) At(s, x, y) = xor_mode ? At(s, x, y) ^ colour : colour;
     }
+  return s;
+}
+
+Screen OracleFill(Screen s, Point seed, uint8_t border, int pattern, uint8_t colour,
+                  const WindowBox& window) {
+  if (!window.Holds(seed.x, seed.y) || At(s, seed.x, seed.y) == border) return s;
+  std::vector<bool> region(s.size());
+  std::deque<Point> queue{seed};
+  region[seed.y * ScreenWidth + seed.x] = true;
+  while (!queue.empty()) {
+    Point p = queue.front();
+    queue.pop_front();
+    for (Point q : {Point{p.x + 1, p.y}, Point{p.x - 1, p.y}, Point{p.x, p.y + 1}, Point{p.x, p.y - 1}}) {
+      if (!window.Holds(q.x, q.y) || region[q.y * ScreenWidth + q.x] || At(s, q.x, q.y) == border)
+        continue;
+      region[q.y * ScreenWidth + q.x] = true;
+      queue.push_back(q);
+    }
+  }
+  for (int32_t y = 0; y < ScreenHeight; ++y)
+    for (int32_t x = 0; x < ScreenWidth; ++x)
+      if (region[y * ScreenWidth + x]) At(s, x, y) = FillPatternBit(pattern, x, y) ? colour : 0;
   return s;
 }

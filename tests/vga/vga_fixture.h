@@ -1,6 +1,7 @@
 // Shared helpers of the graphics device tests: a fresh screen for every test,
-// random backgrounds, framebuffer snapshots, and an independent reference
-// walk of the Bresenham line that the clipped line drawing must reproduce.
+// random backgrounds, framebuffer snapshots, an independent reference walk
+// of the Bresenham line that the clipped line drawing must reproduce, and a
+// breadth-first oracle of the flood fill.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 
 #include "devices/graph.h"
 #include "platform/host.h"
+#include "tests/vga/clip_windows.h"
 
 // A copy of the framebuffer, row by row.
 using Screen = std::vector<uint8_t>;
@@ -59,6 +61,11 @@ void ReferenceDraw(Screen& screen, int32_t x1, int32_t y1, int32_t x2, int32_t y
 // l..r, t..b grown by one pixel when thick and the box shrunk by one more.
 Screen ReferenceFrame(Screen s, int32_t l, int32_t t, int32_t r, int32_t b, bool thick,
                       uint8_t colour, bool xor_mode);
+
+// The screen a fill should leave: the 4-connected pixels of the window around
+// the seed that are not of the border colour, painted in the pattern.
+Screen OracleFill(Screen s, Point seed, uint8_t border, int pattern, uint8_t colour,
+                  const WindowBox& window = {0, 0, ScreenWidth - 1, ScreenHeight - 1});
 
 // The pseudo-random generator the tests use (xorshift32).
 uint32_t NextRandom(uint32_t& state);

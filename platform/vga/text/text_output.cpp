@@ -2,8 +2,8 @@
 // one pixel wide and in copy mode, whatever the line style and write mode.
 // Font 0 paints its 8 x 8 cells scaled by the size; a stroked font stores the
 // colour over the rasters of its characters' strokes (glyph_raster.h).
-// Everything is clipped to the screen, and the work is bounded by the text,
-// not by how far off the screen it lies.
+// Everything is clipped to the clip window, and the work is bounded by the
+// text, not by how far outside the window it lies.
 #include <bit>
 #include <cstddef>
 #include <cstring>
@@ -39,28 +39,39 @@ constexpr RowMaskTable RowMasks = MakeRowMasks();
 int32_t Max(int32_t a, int32_t b) { return a > b ? a : b; }
 int32_t Min(int32_t a, int32_t b) { return a < b ? a : b; }
 
-void DrawBitmapChar(int32_t x, int32_t y, const uint8_t* glyph, int size, uint8_t colour) {
-  if (size == 1 && x >= 0 && x + BitmapCell <= ScreenWidth && y >= 0 &&
-      y + BitmapCell <= ScreenHeight) {
-    uint64_t paint = 0x0101010101010101ULL * colour;
-    for (int r = 0; r < BitmapCell; ++r) {
-      if (!glyph[r]) continue;
-      uint64_t mask = RowMasks.mask[glyph[r]];
-      uint8_t* row = &Vga.pixels[y + r][x];
-      uint64_t pixels;
-      std::memcpy(&pixels, row, 8);
-      pixels = (pixels & ~mask) | (paint & mask);
-      std::memcpy(row, &pixels, 8);
-    }
-    return;
+// The clip window's edges, right and bottom exclusive.
+struct Window {
+  int32_t left, top, right, bottom;
+};
+
+Window ClipWindow() {
+  return {Vga.clip_left, Vga.clip_top, Vga.clip_right + 1, Vga.clip_bottom + 1};
+}
+
+// A size 1 cell wholly inside the window: each glyph row is one 8-byte
+// store of the painted pixels merged with those around them.
+void DrawWholeBitmapChar(int32_t x, int32_t y, const uint8_t* glyph, uint64_t paint) {
+  for (int r = 0; r < BitmapCell; ++r) {
+    if (!glyph[r]) continue;
+    uint64_t mask = RowMasks.mask[glyph[r]];
+    uint8_t* row = &Vga.pixels[y + r][x];
+    uint64_t pixels;
+    std::memcpy(&pixels, row, 8);
+    pixels = (pixels & ~mask) | (paint & mask);
+    std::memcpy(row, &pixels, 8);
   }
+}
+
+// Any cell: each run of set bits of a glyph row becomes a block of pixels,
+// cut to the window.
+void DrawClippedBitmapChar(int32_t x, int32_t y, const uint8_t* glyph, int size, uint8_t colour,
+                           const Window& w) {
   for (int r = 0; r < BitmapCell; ++r) {
     int bits = glyph[r];
     if (!bits) continue;
-    int32_t top = Max(y + r * size, 0);
-    int32_t bottom = Min(y + (r + 1) * size, ScreenHeight);   // exclusive
+    int32_t top = Max(y + r * size, w.top);
+    int32_t bottom = Min(y + (r + 1) * size, w.bottom);   // exclusive
     if (top >= bottom) continue;
-    // Each run of set bits becomes one span of pixels.
     for (int c = 0; c < BitmapCell;) {
       if (!(bits & (0x80 >> c))) {
         ++c;
@@ -68,8 +79,8 @@ void DrawBitmapChar(int32_t x, int32_t y, const uint8_t* glyph, int size, uint8_
       }
       int end = c;
       while (end < BitmapCell && (bits & (0x80 >> end))) ++end;
-      int32_t left = Max(x + c * size, 0);
-      int32_t right = Min(x + end * size, ScreenWidth);   // exclusive
+      int32_t left = Max(x + c * size, w.left);
+      int32_t right = Min(x + end * size, w.right);   // exclusive
       for (int32_t py = top; left < right && py < bottom; ++py) {
         std::memset(&Vga.pixels[py][left], colour, static_cast<size_t>(right - left));
       }
@@ -79,11 +90,21 @@ void DrawBitmapChar(int32_t x, int32_t y, const uint8_t* glyph, int size, uint8_
 }
 
 void DrawBitmapText(int32_t x, int32_t y, std::string_view text, int size, uint8_t colour) {
+  const Window w = ClipWindow();
   int32_t step = BitmapCell * size;
-  if (y + step <= 0 || y >= ScreenHeight) return;
+  if (y + step <= w.top || y >= w.bottom) return;
+  // Size 1 cells whose rows and columns all lie in the window take the fast
+  // path: the rows are the same for the whole text.
+  const bool rows_inside = size == 1 && y >= w.top && y + BitmapCell <= w.bottom;
+  const int32_t last_whole_x = w.right - BitmapCell;
+  const uint64_t paint = 0x0101010101010101ULL * colour;
   for (unsigned char c : text) {
-    if (x >= ScreenWidth) return;   // this and every later cell lie right of the screen
-    if (x + step > 0) DrawBitmapChar(x, y, BitmapFont[c], size, colour);
+    if (x >= w.right) return;   // this and every later cell lie right of the window
+    if (rows_inside && x >= w.left && x <= last_whole_x) {
+      DrawWholeBitmapChar(x, y, BitmapFont[c], paint);
+    } else if (x + step > w.left) {
+      DrawClippedBitmapChar(x, y, BitmapFont[c], size, colour, w);
+    }
     x += step;
   }
 }
@@ -97,14 +118,15 @@ void StoreAll(uint8_t* screen, ptrdiff_t base, const int32_t* offsets, uint32_t 
   for (uint32_t i = 0; i < count; ++i) std::memcpy(screen + (base + offsets[i]), &paint, sizeof paint);
 }
 
-// Stores the colour over each character's raster, clipped to the screen.
+// Stores the colour over each character's raster, clipped to the window.
 void DrawStrokedText(int32_t x, int32_t y, std::string_view text, const StrokedFont& font, int size,
                      uint8_t colour) {
   StrokeScale scale = StrokeScaleFor(size);
   // A point lies at most 64 units left or right of its character's origin
   // and between 63 units above and 64 below the origin.
   int64_t reach = ScaleUnits(64, scale) + 1;
-  if (y + ScaleUnits(font.cap + 64, scale) < 0 || y + ScaleUnits(font.cap - 63, scale) >= ScreenHeight) {
+  const Window w = ClipWindow();
+  if (y + ScaleUnits(font.cap + 64, scale) < w.top || y + ScaleUnits(font.cap - 63, scale) >= w.bottom) {
     return;
   }
   uint8_t* screen = &Vga.pixels[0][0];
@@ -114,7 +136,7 @@ void DrawStrokedText(int32_t x, int32_t y, std::string_view text, const StrokedF
   int64_t origin = x;
   int32_t phase = 0;
   for (unsigned char c : text) {
-    if (origin - reach >= ScreenWidth) return;   // so does every later character
+    if (origin - reach >= w.right) return;   // so does every later character
     int32_t ox = static_cast<int32_t>(origin);
     int32_t at = phase;
     origin += advance[c].whole;
@@ -123,14 +145,14 @@ void DrawStrokedText(int32_t x, int32_t y, std::string_view text, const StrokedF
       phase -= scale.den;
       ++origin;
     }
-    if (!font.point_count[c] || ox + reach < 0) continue;
+    if (!font.point_count[c] || ox + reach < w.left) continue;
     GlyphRaster g;
     GlyphRasterFor(font, size, c, at, g);
     if (!g.total) continue;
-    if (ox + g.right < 0 || ox + g.left >= ScreenWidth || y + g.bottom < 0 || y + g.top >= ScreenHeight) {
+    if (ox + g.right < w.left || ox + g.left >= w.right || y + g.bottom < w.top || y + g.top >= w.bottom) {
       continue;
     }
-    if (ox + g.left >= 0 && ox + g.right < ScreenWidth && y + g.top >= 0 && y + g.bottom < ScreenHeight) {
+    if (ox + g.left >= w.left && ox + g.right < w.right && y + g.top >= w.top && y + g.bottom < w.bottom) {
       const ptrdiff_t base = static_cast<ptrdiff_t>(y) * ScreenWidth + ox;
       const int32_t* offsets = g.offsets;
       StoreAll(screen, base, offsets, g.count[0], static_cast<uint8_t>(paint));
@@ -142,15 +164,15 @@ void DrawStrokedText(int32_t x, int32_t y, std::string_view text, const StrokedF
       StoreAll(screen, base, offsets, g.count[3], paint);
       continue;
     }
-    // Partly off the screen: each store's pixels on the screen, one by one.
+    // Partly outside the window: each store's pixels inside it, one by one.
     const RasterPlace* place = g.places;
     for (int k = 0; k < StoreClasses; ++k) {
       const int32_t width = int32_t{1} << k;
       for (const RasterPlace* end = place + g.count[k]; place != end; ++place) {
         int32_t px = ox + place->dx, py = y + place->dy;
-        if (py < 0 || py >= ScreenHeight) continue;
+        if (py < w.top || py >= w.bottom) continue;
         uint8_t* row = screen + py * ScreenWidth;
-        for (int32_t i = Max(px, 0); i < Min(px + width, ScreenWidth); ++i) row[i] = colour;
+        for (int32_t i = Max(px, w.left); i < Min(px + width, w.right); ++i) row[i] = colour;
       }
     }
   }
@@ -162,10 +184,11 @@ void OutTextXY(int16_t x, int16_t y, std::string_view text) {
   const StrokedFont* font;
   int size;
   ActiveTextFont(font, size);
+  MarkChanged();
+  if (WindowEmpty()) return;
   if (font) {
     DrawStrokedText(x, y, text, *font, size, Vga.colour);
   } else {
     DrawBitmapText(x, y, text, size, Vga.colour);
   }
-  MarkChanged();
 }

@@ -1,0 +1,101 @@
+// Text through the clip window: font 0 at sizes 1 and 3 and stroked fonts,
+// drawn across each window of tests/vga/clip_windows.h, shows exactly the
+// same text drawn without a window, inside the window, and nothing outside.
+#include <string>
+#include <vector>
+
+#include "tests/vga/text/text_fixture.h"
+#include "tests/vga/vga_fixture.h"
+
+namespace {
+
+struct Style {
+  uint16_t font, size;
+};
+
+constexpr Style Styles[] = {{0, 1}, {0, 3}, {1, 4}, {4, 7}, {9, 1}};
+constexpr uint8_t TextColour = 14;
+
+struct TextWindowCase {
+  Style style;
+  WindowCase window;
+};
+
+void PrintTo(const TextWindowCase& c, std::ostream* out) {
+  *out << "font " << c.style.font << " size " << c.style.size << " through " << c.window.name;
+}
+
+std::vector<TextWindowCase> TextWindowCases() {
+  std::vector<TextWindowCase> cases;
+  for (const Style& s : Styles)
+    for (const WindowCase& w : WindowCases) cases.push_back({s, w});
+  return cases;
+}
+
+struct Placed {
+  int16_t x, y;
+  std::string text;
+};
+
+// Texts across every edge and corner of the window w, one far outside it
+// and one crossing it whole; the first puts its first pixel, drawn at
+// (first_dx, first_dy) from its origin, on the window's top-left pixel.
+std::vector<Placed> Texts(const WindowBox& w, int32_t first_dx, int32_t first_dy) {
+  const std::string text = "Hg|q#W@";
+  const int32_t half_width = TextWidth(text) / 2, half_height = TextHeight(text) / 2;
+  std::vector<Placed> texts;
+  auto place = [&](int32_t x, int32_t y, const std::string& s) {
+    texts.push_back({static_cast<int16_t>(x), static_cast<int16_t>(y), s});
+  };
+  place(w.left - first_dx, w.top - first_dy, "W");
+  const int32_t xs[] = {w.left, (w.left + w.right) / 2, w.right};
+  const int32_t ys[] = {w.top, (w.top + w.bottom) / 2, w.bottom};
+  for (int32_t x : xs)
+    for (int32_t y : ys) place(x - half_width, y - half_height, text);
+  place(-32768, w.top, std::string(200, 'M'));
+  place(w.left - 3 * half_width, (w.top + w.bottom) / 2, text + text + text + text + text);
+  return texts;
+}
+
+class TextWindowTest : public TextTest, public ::testing::WithParamInterface<TextWindowCase> {};
+
+TEST_P(TextWindowTest, ShowsTheUnclippedTextInsideTheWindowOnly) {
+  CopyFonts();
+  const Style style = GetParam().style;
+  const WindowCase& window = GetParam().window;
+  const WindowBox w = ExpectedWindow(window), aim = AimedAt(w);
+  SetTextStyle(style.font, HorizDir, style.size);
+  SetColor(TextColour);
+
+  // Where the first pixel of a "W" lies from its origin.
+  OutTextXY(100, 100, "W");
+  std::vector<Pixel> w_pixels = TakePixels();
+  ASSERT_FALSE(w_pixels.empty());
+  const std::vector<Placed> texts = Texts(aim, w_pixels[0].x - 100, w_pixels[0].y - 100);
+
+  PaintBackground(31);
+  const Screen background = Snapshot();
+  OutTextXY(texts[0].x, texts[0].y, texts[0].text);
+  bool inside, outside;
+  Differences(Snapshot(), background, w, inside, outside);
+  if (!w.Empty()) {
+    ASSERT_TRUE(inside) << "the first text misses the window";
+  }
+  for (const Placed& p : texts) OutTextXY(p.x, p.y, p.text);
+  const Screen unclipped = Snapshot();
+  Differences(unclipped, background, w, inside, outside);
+  ASSERT_TRUE(outside) << "the texts never leave the window";
+
+  PaintBackground(31);
+  SetClipWindow(window.x1, window.y1, window.x2, window.y2);
+  for (const Placed& p : texts) OutTextXY(p.x, p.y, p.text);
+  EXPECT_TRUE(SameScreen(Snapshot(), Masked(unclipped, background, w)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, TextWindowTest, ::testing::ValuesIn(TextWindowCases()),
+                         [](const ::testing::TestParamInfo<TextWindowCase>& info) {
+                           return "font" + std::to_string(info.param.style.font) + "_size" +
+                                  std::to_string(info.param.style.size) + "_" + info.param.window.name;
+                         });
+
+}  // namespace
