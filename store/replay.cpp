@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "devices/canvas_clip.h"
 #include "devices/graph.h"
 #include "program/words.h"
 #include "store/ellipse_frame.h"
@@ -50,7 +51,17 @@ void ReplayRange(const ObjectNode* first, const ObjectNode* last) {
   SetLineStyle(SolidLn, 0, NormWidth);
 }
 
-void RedrawDrawing() { ReplayRange(DrawingList.Head, DrawingList.Tail); }
+void RedrawDrawing() {
+  TextSettingsType text;
+  GetTextSettings(text);
+  int16_t x1, y1, x2, y2;
+  GetClipWindow(x1, y1, x2, y2);
+  ApplyReplayStart();
+  ClipToCanvas();
+  ReplayRange(DrawingList.Head, DrawingList.Tail);
+  SetClipWindow(x1, y1, x2, y2);
+  SetTextStyle(static_cast<uint16_t>(text.font), HorizDir, text.char_size);
+}
 
 void ApplyRecord(int16_t kind, int16_t a1, int16_t a2, int16_t a3, int16_t a4,
                  std::string_view text) {
@@ -113,9 +124,15 @@ void ApplyRecord(int16_t kind, int16_t a1, int16_t a2, int16_t a3, int16_t a4,
       }
       break;
     }
-    case KindFloodFill:
+    case KindFloodFill: {
+      // Inside the canvas frame only, whatever the border colour encloses.
+      int16_t x1, y1, x2, y2;
+      GetClipWindow(x1, y1, x2, y2);
+      ClipToCanvasInterior();
       FloodFill(ScreenX(a1), ScreenY(a2), Word(a3));
+      SetClipWindow(x1, y1, x2, y2);
       break;
+    }
     default:
       break;
   }

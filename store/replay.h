@@ -24,13 +24,16 @@ constexpr int16_t ReplayLowest = -100;
 bool InReplayRange(int16_t a1, int16_t a2);
 
 // Replays from first, following the links, up to and including last or the
-// first KindIconEnd node, whichever comes first. Restores the device's text
-// style afterwards and leaves solid thin lines; colour, fill and ReplayState
-// stay as the records set them.
+// first KindIconEnd node, whichever comes first, from the ReplayState in
+// force. Restores the device's text style afterwards and leaves solid thin
+// lines; colour, fill and ReplayState stay as the records set them.
 void ReplayRange(const ObjectNode* first, const ObjectNode* last);
 
-// ReplayRange over the whole DrawingList. The caller paints the empty canvas
-// first.
+// ReplayRange over the whole DrawingList from the start state, clipped to
+// the canvas panel (a flood fill to the inside of its frame), so that the
+// same drawing always comes back the same and never paints outside the
+// canvas. The caller paints the empty canvas first. Leaves the caller's text
+// style and clip window.
 void RedrawDrawing();
 
 // Carries out one record; text is drawn only for KindText.

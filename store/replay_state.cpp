@@ -1,5 +1,16 @@
 #include "store/replay_state.h"
 
+#include "devices/graph.h"
+
 ReplayStateRecord ReplayState = ReplayStartState;
 
 void ResetReplay() { ReplayState = ReplayStartState; }
+
+void ApplyReplayStart() {
+  ResetReplay();
+  const ReplayStateRecord& s = ReplayState;
+  SetColor(static_cast<uint16_t>(s.Colour));
+  SetFillStyle(static_cast<uint16_t>(s.FillPattern), static_cast<uint16_t>(s.Colour));
+  SetLineStyle(static_cast<uint16_t>(s.LineStyle), 0, static_cast<uint16_t>(s.Thickness));
+  SetTextStyle(static_cast<uint16_t>(s.Font), HorizDir, static_cast<uint16_t>(s.CharSize));
+}

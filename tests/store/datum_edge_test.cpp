@@ -28,7 +28,7 @@ TEST_P(SetDatumEdgeTest, MovesTheGeometricRecords) {
   SetDatumEdge(c.x, c.y);
   Records expected = {StartColour, StartLineStyle};
   expected.insert(expected.end(), c.expected.begin(), c.expected.end());
-  EXPECT_EQ(Drawing(), expected);
+  EXPECT_EQ(DrawingRecords(), expected);
   EXPECT_EQ(DrawingList.Head->Record, c.head);
 }
 

@@ -33,7 +33,7 @@ TEST_F(FreshStartUp, CreateIconCopiesTheWholeDrawingBetweenHeaderAndEnd) {
   Append(2, {LineA});
   EXPECT_FALSE(CreateIcon(0, -5, 1));
   EXPECT_EQ(Library(), (Records{{-5, 1, 0, 0, 0}, Head, StartColour, StartLineStyle, LineA, End}));
-  EXPECT_EQ(Drawing(), (Records{StartColour, StartLineStyle, LineA})) << "the drawing stays";
+  EXPECT_EQ(DrawingRecords(), (Records{StartColour, StartLineStyle, LineA})) << "the drawing stays";
 }
 
 TEST_F(FreshStartUp, CreatingTheSameIconTwiceReplacesItAtTheEnd) {
@@ -72,7 +72,7 @@ TEST_F(FreshStartUp, InsertIconReplacesTheDrawingByTheIcon) {
   ClearList(2);
   Append(2, {LineB});
   EXPECT_TRUE(InsertIcon(0, -5, 1));
-  EXPECT_EQ(Drawing(), (Records{Head, StartColour, StartLineStyle, LineA}));
+  EXPECT_EQ(DrawingRecords(), (Records{Head, StartColour, StartLineStyle, LineA}));
   EXPECT_EQ(Library().size(), 6u) << "the library stays";
 }
 
@@ -94,7 +94,7 @@ TEST_F(FreshStartUp, InsertingAMissingIconChangesNothing) {
 
 TEST_F(FreshStartUp, OnlyLibraryListsTakeIcons) {
   for (int list : {-1, 2, 5}) EXPECT_FALSE(CreateIcon(list, -5, 1)) << list;
-  EXPECT_EQ(Drawing().size(), 2u);
+  EXPECT_EQ(DrawingRecords().size(), 2u);
   ASSERT_FALSE(CreateIcon(4, -5, 1));
   EXPECT_EQ(Library().size(), 0u);
   EXPECT_EQ(ListRecords(4).size(), 6u);
@@ -107,7 +107,7 @@ TEST_F(FreshStartUp, OnlyLibraryListsTakeIcons) {
 TEST_F(FreshStartUp, HeaderAtTheTailInsertsAnEmptyDrawing) {
   Append(1, {{-9, 9, 0, 0, 0}});
   EXPECT_TRUE(InsertIcon(1, -9, 9));
-  EXPECT_TRUE(Drawing().empty());
+  EXPECT_TRUE(DrawingRecords().empty());
 }
 
 TEST_F(FreshStartUp, DeleteIconRunningToTheTailWithoutAnEndFreesUpToTheTail) {
@@ -151,7 +151,7 @@ TEST_P(HeadKeysTest, LibraryHeadTakesPartInTheSearchesThatCompareIt) {
   EXPECT_EQ(c.run(), c.result);
   const std::vector<uint8_t> drawn = Screen();
   EXPECT_EQ(Library(), c.library);
-  EXPECT_EQ(Drawing(), c.drawing);
+  EXPECT_EQ(DrawingRecords(), c.drawing);
   FreshDevice();
   SetColor(15);
   c.direct();
@@ -180,7 +180,7 @@ TEST_F(StoreFiles, IconOfAnEmptyDrawingHoldsNothingAfterASaveAndLoad) {
   EXPECT_EQ(Library(), (Records{{-5, 1, 0, 0, 0}, End}));
   Append(2, {LineA});
   EXPECT_TRUE(InsertIcon(0, -5, 1));
-  EXPECT_TRUE(Drawing().empty());
+  EXPECT_TRUE(DrawingRecords().empty());
 }
 
 TEST_F(StoreFiles, IconWithIdentityZeroOrMoreIsLostByASaveAndLoad) {
@@ -197,7 +197,7 @@ TEST_F(StoreFiles, IconWithIdentityZeroOrMoreIsLostByASaveAndLoad) {
   EXPECT_FALSE(InsertIcon(0, 0, 1));
   EXPECT_FALSE(InsertIcon(0, 4, 2));
   EXPECT_TRUE(InsertIcon(0, -3, 1));
-  EXPECT_EQ(Drawing(), (Records{StartColour, StartLineStyle, LineA}));
+  EXPECT_EQ(DrawingRecords(), (Records{StartColour, StartLineStyle, LineA}));
 }
 
 }  // namespace

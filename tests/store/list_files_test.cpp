@@ -82,7 +82,7 @@ TEST_F(StoreFiles, EveryNegativeKindComesBackUnchanged) {
   ASSERT_EQ(LoadList(2, Path("all")), FileDone);
   Records expected = records;
   expected.push_back({KindLine, 7, 7, 7, 7});
-  EXPECT_EQ(Drawing(), expected) << "records of kind 0 and above are dropped";
+  EXPECT_EQ(DrawingRecords(), expected) << "records of kind 0 and above are dropped";
 }
 
 TEST_F(StoreFiles, WordsAreReadLittleEndian) {
@@ -311,7 +311,7 @@ TEST_F(StoreFiles, DeviceThatIsFullReportsAWriteError) {
   struct stat info;
   ASSERT_EQ(stat("/dev/full", &info), 0);
   EXPECT_TRUE(S_ISCHR(info.st_mode)) << "the device itself is written, never replaced";
-  EXPECT_EQ(Drawing(), (Records{StartColour, StartLineStyle}));
+  EXPECT_EQ(DrawingRecords(), (Records{StartColour, StartLineStyle}));
 }
 
 TEST(FileResultTextTest, EveryResultHasItsOwnText) {

@@ -37,7 +37,7 @@ TEST(SetUpStoreTest, RunningAgainEmptiesEveryListAndResetsTheReplayState) {
   SetUpStore();   // LeakSanitizer reports the nodes above if they are not freed
   for (int n = 0; n < ListCount; ++n) EXPECT_EQ(ListRecords(n).size(), 1u) << "list " << n;
   EXPECT_EQ(SelectedNode, DrawingList.Head);
-  const ReplayStateRecord start = {1, 1, 0, 1, 1, 1, 0, 0};
+  const ReplayStateRecord start = ReplayStartState;
   EXPECT_EQ(ReplayState.Colour, start.Colour);
   EXPECT_EQ(ReplayState.FillPattern, start.FillPattern);
   EXPECT_EQ(ReplayState.LineStyle, start.LineStyle);
@@ -49,7 +49,7 @@ TEST(SetUpStoreTest, RunningAgainEmptiesEveryListAndResetsTheReplayState) {
 }
 
 TEST_F(FreshStartUp, StartUpRecordsTheColourAndTheLineStyle) {
-  EXPECT_EQ(Drawing(), (std::vector<ObjectRecord>{StartColour, StartLineStyle}));
+  EXPECT_EQ(DrawingRecords(), (std::vector<ObjectRecord>{StartColour, StartLineStyle}));
 }
 
 struct RecordCase {
@@ -68,7 +68,7 @@ TEST_P(RecordObjectTest, StoresPositionsRelativeToTheOrigin) {
   DrawingOriginX = c.origin_x;
   DrawingOriginY = c.origin_y;
   RecordObject(c.call.Kind, c.call.Operand1, c.call.Operand2, c.call.Operand3, c.call.Operand4);
-  EXPECT_EQ(Drawing(), (std::vector<ObjectRecord>{StartColour, StartLineStyle, c.stored}));
+  EXPECT_EQ(DrawingRecords(), (std::vector<ObjectRecord>{StartColour, StartLineStyle, c.stored}));
   EXPECT_EQ(DrawingList.Tail->Record, c.stored);
 }
 
@@ -99,7 +99,7 @@ TEST_P(RecordTextTest, AppendsTheTextRecordAndItsChunks) {
   const std::string& text = GetParam().text;
   StartUp();
   RecordObject(KindText, 66, 76, 123, 456, text);
-  const std::vector<ObjectRecord> drawing = Drawing();
+  const std::vector<ObjectRecord> drawing = DrawingRecords();
   const int n = static_cast<int>(text.size());
   const size_t chunks = (n + 3) / 4 + 1;
   ASSERT_EQ(drawing.size(), 2 + 1 + chunks);
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Lengths, RecordTextTest,
 
 TEST_F(FreshStartUp, FiveCharacterTextGivesTheChunksOfTheExample) {
   RecordObject(KindText, 30, 40, 0, 0, "ABCDE");
-  EXPECT_EQ(Drawing(), (std::vector<ObjectRecord>{StartColour, StartLineStyle,
+  EXPECT_EQ(DrawingRecords(), (std::vector<ObjectRecord>{StartColour, StartLineStyle,
                                                   {-10, 14, 24, 5, 0},
                                                   {-55, 'A', 'B', 'C', 'D'},
                                                   {-55, 'E', 0, 0, 0},
@@ -144,7 +144,7 @@ TEST_F(FreshStartUp, FiveCharacterTextGivesTheChunksOfTheExample) {
 
 TEST_F(FreshStartUp, TextLongerThan255IsCutTo255) {
   RecordObject(KindText, 16, 16, 0, 0, std::string(300, 'x'));
-  const std::vector<ObjectRecord> drawing = Drawing();
+  const std::vector<ObjectRecord> drawing = DrawingRecords();
   EXPECT_EQ(drawing[2].Operand3, 255);
   EXPECT_EQ(drawing.size(), 2u + 1u + 64u + 1u);
 }
@@ -153,14 +153,14 @@ TEST_F(FreshStartUp, ClearListEmptiesOnlyThatList) {
   Append(0, {{-5, 1, 0, 0, 0}, {KindIconEnd, 0, 0, 0, 0}});
   RecordObject(KindLine, 1, 2, 3, 4);
   ClearList(2);
-  EXPECT_TRUE(Drawing().empty());
+  EXPECT_TRUE(DrawingRecords().empty());
   EXPECT_EQ(DrawingList.Tail, DrawingList.Head);
   EXPECT_EQ(ListRecords(0).size(), 3u);
 
   ClearList(2);   // an empty list stays empty
-  EXPECT_TRUE(Drawing().empty());
+  EXPECT_TRUE(DrawingRecords().empty());
   RecordObject(KindLine, 1, 2, 3, 4);   // and appends normally afterwards
-  EXPECT_EQ(Drawing().size(), 1u);
+  EXPECT_EQ(DrawingRecords().size(), 1u);
 }
 
 TEST_F(FreshStartUp, ClearListOfNoListChangesNothing) {

@@ -1,12 +1,14 @@
 // Replay: each kind against the same direct device calls, range limits, text
-// collection, the state carried between replays, and icon references.
+// collection, the start state of every redraw, and icon references.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "devices/canvas_clip.h"
 #include "devices/graph.h"
+#include "program/drawing_settings.h"
 #include "store/ellipse_frame.h"
 #include "store/object_list.h"
 #include "store/replay.h"
@@ -15,14 +17,17 @@
 namespace {
 
 // Replays the DrawingList on a fresh device and on another fresh device
-// makes the direct calls; the screens must be equal and not blank.
+// makes the direct calls, clipped to the canvas as the redraw is; the
+// screens must be equal and not blank.
 void ExpectRedrawEquals(const std::function<void()>& direct) {
   FreshDevice();
   RedrawDrawing();
   const std::vector<uint8_t> replayed = Screen();
   EXPECT_GT(InkedPixels(), 0) << "the replay drew nothing";
   FreshDevice();
+  ClipToCanvas();
   direct();
+  ClipToScreen();
   EXPECT_GT(InkedPixels(), 0) << "the direct calls drew nothing";
   EXPECT_TRUE(Screen() == replayed) << "replay and direct calls differ";
 }
@@ -165,9 +170,10 @@ TEST_F(FreshStartUp, TextOutsideTheLimitsDrawsNothingAndTheReplayGoesOn) {
 
 TEST_F(FreshStartUp, HeadAloneDrawsNothing) {
   FreshDevice();
+  ReplayState.Colour = 9;
   ReplayRange(DrawingList.Head, DrawingList.Head);
   EXPECT_EQ(InkedPixels(), 0);
-  EXPECT_EQ(ReplayState.Colour, 1) << "the colour record after the head was not replayed";
+  EXPECT_EQ(ReplayState.Colour, 9) << "the colour record after the head was replayed";
 }
 
 TEST_F(FreshStartUp, RangeStopsAtItsLastNode) {
@@ -265,21 +271,50 @@ TEST_F(FreshStartUp, TextRecordDrawsNoMoreThan255Characters) {
   }
 }
 
-TEST_F(FreshStartUp, PenPositionCarriesFromOneReplayToTheNext) {
-  // At the very start the pen is at screen (0, 0).
+TEST_F(FreshStartUp, EveryRedrawStartsFromTheStartState) {
+  // A vertex with no start before it: the pen starts at screen (0, 0).
   Add({-3, 100, 100, 0, 0});
   ExpectRedrawEquals([] { Line(0, 0, 116, 116); });
 
+  // The pen a polyline left in one redraw does not reach the next one.
   ClearList(2);
   Add({-2, 10, 10, 0, 0});
   Add({-3, 50, 10, 0, 0});
   RedrawDrawing();
   EXPECT_EQ(ReplayState.PenX, 66);
   EXPECT_EQ(ReplayState.PenY, 26);
-
   ClearList(2);
   Add({-3, 50, 60, 0, 0});
-  ExpectRedrawEquals([] { Line(66, 26, 66, 76); });
+  ExpectRedrawEquals([] { Line(0, 0, 66, 76); });
+}
+
+TEST_F(FreshStartUp, ABarComesBackInTheFillItWasDrawnWithAfterALaterFillRecord) {
+  // Drawn with the start-up fill (solid), then the hatch fill chosen.
+  Add({KindBar, 20, 20, 60, 40});
+  Add({KindFillPattern, HatchFill, 0, 0, 0});
+  FreshDevice();
+  RedrawDrawing();
+  const std::vector<uint8_t> first = Screen();
+  RedrawDrawing();
+  EXPECT_TRUE(Screen() == first) << "the second redraw drew the bar in the fill of the first";
+  ExpectRedrawEquals([] {
+    SetFillStyle(SolidFill, 15);
+    Bar(36, 76, 96, 36);
+  });
+}
+
+TEST_F(FreshStartUp, TextBeforeAnyFontRecordIsDrawnInTheStartUpFont) {
+  RecordObject(KindText, 50, 60, 0, 0, "Abc");
+  ExpectRedrawEquals([] { OutTextXY(50, 60, "Abc"); });   // font 0 at size 1
+}
+
+TEST_F(FreshStartUp, TheStartStateAgreesWithTheStartUpSettings) {
+  EXPECT_EQ(ReplayStartState.Colour, DrawingSettings.CurrentColour);
+  EXPECT_EQ(ReplayStartState.FillPattern, DrawingSettings.FillPattern);
+  EXPECT_EQ(ReplayStartState.LineStyle, DrawingSettings.LineStyle);
+  EXPECT_EQ(ReplayStartState.Thickness, DrawingSettings.LineThickness);
+  EXPECT_EQ(ReplayStartState.Font, DrawingSettings.FontNumber);
+  EXPECT_EQ(ReplayStartState.CharSize, DrawingSettings.PointSize);
 }
 
 TEST_F(FreshStartUp, LinesAreSolidAndThinAfterAReplay) {

@@ -261,7 +261,7 @@ TEST_P(DeleteSelectedTest, RemovesTheRecordAndItsChunks) {
   SelectedNode = NodeAt(2, c.selected);
   MarkedNode = SelectedNode;
   DeleteSelected();
-  const Records drawing = Drawing();   // also checks links and tail
+  const Records drawing = DrawingRecords();   // also checks links and tail
   ASSERT_GE(drawing.size(), 2u);
   EXPECT_EQ(drawing[0], StartColour);
   EXPECT_EQ(drawing[1], StartLineStyle);
@@ -290,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FreshStartUp, DeletingTheStartUpColourRemovesItFromTheDrawing) {
   ASSERT_TRUE(HitTest(31, 17));
   DeleteSelected();
-  EXPECT_EQ(Drawing(), (Records{StartLineStyle}));
+  EXPECT_EQ(DrawingRecords(), (Records{StartLineStyle}));
 }
 
 TEST_F(FreshStartUp, TextLeftAsTailByAChunkDeletionGoesAloneAfterwards) {
@@ -300,14 +300,14 @@ TEST_F(FreshStartUp, TextLeftAsTailByAChunkDeletionGoesAloneAfterwards) {
   ASSERT_EQ(DrawingList.Tail->Record, (ObjectRecord{KindText, 50, 50, 2, 0}));
   SelectedNode = DrawingList.Tail;
   DeleteSelected();
-  EXPECT_EQ(Drawing(), (Records{StartColour, StartLineStyle, L1}));
+  EXPECT_EQ(DrawingRecords(), (Records{StartColour, StartLineStyle, L1}));
 }
 
 TEST_F(FreshStartUp, LoneChunksAtTheTailAreRemovedBackToTheHead) {
   Add({{KindTextChunk, 1, 2, 3, 4}, {KindTextChunk, 0, 0, 0, 0}});
   SelectedNode = DrawingList.Tail;
   DeleteSelected();
-  EXPECT_TRUE(Drawing().empty());
+  EXPECT_TRUE(DrawingRecords().empty());
   EXPECT_EQ(DrawingList.Tail, DrawingList.Head);
 }
 
@@ -348,7 +348,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, FreedSelectionTest,
 TEST_F(FreshStartUp, UndoRemovesTheLastVertexOfAPolyline) {
   Add({{-2, 10, 10, 0, 0}, {-3, 20, 10, 0, 0}, {-3, 20, 20, 0, 0}, {-3, 30, 30, 0, 0}});
   UndoLast();
-  EXPECT_EQ(Drawing(), (Records{StartColour, StartLineStyle, {-2, 10, 10, 0, 0},
+  EXPECT_EQ(DrawingRecords(), (Records{StartColour, StartLineStyle, {-2, 10, 10, 0, 0},
                                 {-3, 20, 10, 0, 0}, {-3, 20, 20, 0, 0}}));
 }
 
@@ -356,16 +356,16 @@ TEST_F(FreshStartUp, UndoRemovesAWholeText) {
   Add({L1});
   RecordObject(KindText, 40, 40, 0, 0, "abcdefghi");
   UndoLast();
-  EXPECT_EQ(Drawing(), (Records{StartColour, StartLineStyle, L1}));
+  EXPECT_EQ(DrawingRecords(), (Records{StartColour, StartLineStyle, L1}));
 }
 
 TEST_F(FreshStartUp, UndoOnAFreshDrawingRemovesLineStyleThenColourThenNothing) {
   UndoLast();
-  EXPECT_EQ(Drawing(), (Records{StartColour}));
+  EXPECT_EQ(DrawingRecords(), (Records{StartColour}));
   UndoLast();
-  EXPECT_TRUE(Drawing().empty());
+  EXPECT_TRUE(DrawingRecords().empty());
   UndoLast();
-  EXPECT_TRUE(Drawing().empty());
+  EXPECT_TRUE(DrawingRecords().empty());
   EXPECT_EQ(DrawingList.Tail, DrawingList.Head);
 }
 

@@ -11,46 +11,9 @@
 #include "platform/script/script_host.h"
 #include "shell/start_up.h"
 
-bool operator==(const ObjectRecord& a, const ObjectRecord& b) {
-  return a.Kind == b.Kind && a.Operand1 == b.Operand1 && a.Operand2 == b.Operand2 &&
-         a.Operand3 == b.Operand3 && a.Operand4 == b.Operand4;
-}
-
-void PrintTo(const ObjectRecord& r, std::ostream* out) {
-  *out << "(" << r.Kind << ", " << r.Operand1 << ", " << r.Operand2 << ", " << r.Operand3 << ", "
-       << r.Operand4 << ")";
-}
-
 void FreshDevice() {
   int driver = VGA, mode = VGAHi;
   InitGraph(driver, mode, "");
-}
-
-void FreshStartUp::SetUp() {
-  ScriptReset();
-  StartUp();
-}
-
-std::vector<ObjectRecord> ListRecords(int n) {
-  const ObjectList& list = ObjectLists[n];
-  std::vector<ObjectRecord> records;
-  const ObjectNode* node = list.Head;
-  while (node != nullptr) {
-    records.push_back(node->Record);
-    if (node == list.Tail) break;
-    node = node->Next;
-  }
-  EXPECT_EQ(node, list.Tail) << "the walk from the head of list " << n << " missed its tail";
-  if (node != nullptr) {
-    EXPECT_EQ(node->Next, nullptr) << "list " << n << " goes on past its tail";
-  }
-  return records;
-}
-
-std::vector<ObjectRecord> Drawing() {
-  const std::vector<ObjectRecord> records = ListRecords(DrawingListNumber);
-  if (records.empty()) return {};
-  return std::vector<ObjectRecord>(records.begin() + 1, records.end());
 }
 
 ObjectNode* NodeAt(int n, int i) {
