@@ -1,0 +1,120 @@
+#include "tools/shape_tool.h"
+
+#include "devices/canvas_clip.h"
+#include "devices/graph.h"
+#include "devices/mouse.h"
+#include "devices/pointer_tracking.h"
+#include "program/drawing_settings.h"
+#include "program/words.h"
+#include "store/ellipse_frame.h"
+#include "store/object_list.h"
+
+ShapeFrame ShapeToolFrame = StartShapeFrame;
+
+namespace {
+
+int16_t Signed(uint16_t value) { return static_cast<int16_t>(value); }
+
+// The frame at (x, y) with the current size.
+void DrawFrameAt(uint16_t x, uint16_t y) {
+  DrawShapeFrame(Signed(x), Signed(y), ShapeToolFrame.Width, ShapeToolFrame.Height);
+}
+
+// The shape of the frame at its corner (X, Y), drawn in the settings in
+// force and clipped to the canvas panel, as the replay draws it; then its
+// record, with the frame as it is.
+void DrawAndRecordShape(bool ellipse, bool solid) {
+  const ShapeFrame& f = ShapeToolFrame;
+  const int16_t x = Signed(f.X);
+  const int16_t y = Signed(f.Y);
+  int16_t kind;
+  ClipToCanvas();
+  if (!ellipse) {
+    const int16_t bottom = WrapAdd(y, f.Height);
+    const int16_t right = WrapAdd(x, f.Width);
+    if (solid) {
+      Bar(x, bottom, right, y);
+      kind = KindBar;
+    } else {
+      Rectangle(x, bottom, right, y);
+      kind = KindRectangle;
+    }
+  } else {
+    int16_t centre_x, centre_y;
+    uint16_t radius_x, radius_y;
+    EllipseInFrame(x, y, f.Width, f.Height, centre_x, centre_y, radius_x, radius_y);
+    if (solid) {
+      FillEllipse(centre_x, centre_y, radius_x, radius_y);
+      kind = KindFilledEllipse;
+    } else {
+      Ellipse(centre_x, centre_y, 0, 360, radius_x, radius_y);
+      kind = KindEllipse;
+    }
+  }
+  ClipToScreen();
+  RecordObject(kind, x, y, f.Width, f.Height);
+}
+
+}  // namespace
+
+void DrawShapeFrame(int16_t x, int16_t y, int16_t width, int16_t height) {
+  SetColor(ShapeFrameColour);
+  Rectangle(x, y, WrapAdd(x, width), WrapAdd(y, height));
+}
+
+void ResizeShapeFrame() {
+  ShapeFrame& f = ShapeToolFrame;
+  uint16_t corner_x = static_cast<uint16_t>(WrapAdd(f.X, f.Width));
+  uint16_t corner_y = static_cast<uint16_t>(WrapAdd(f.Y, f.Height));
+  while (RightButtonOnly()) {
+    uint16_t cx, cy;
+    TrackPointer(cx, cy);
+    if (cx == corner_x && cy == corner_y) continue;
+    DrawFrameAt(f.X, f.Y);
+    f.Width = WrapSub(cx, f.X);
+    f.Height = WrapSub(cy, f.Y);
+    DrawFrameAt(f.X, f.Y);
+    corner_x = cx;
+    corner_y = cy;
+  }
+}
+
+void ShapeTool(bool ellipse, bool solid) {
+  ShapeFrame& f = ShapeToolFrame;
+  WaitInCanvas();
+  WaitButtonsUp();
+  f = StartShapeFrame;
+  SetLineStyle(DrawingSettings.LineStyle, 0, DrawingSettings.LineThickness);
+  SetWriteMode(XORPut);
+  // The cursor is hidden before the first frame is drawn, not after.
+  MouseShow(false);
+  DrawFrameAt(f.X, f.Y);
+  while (InCanvas()) {
+    TrackPointer(f.X, f.Y);
+    if (f.X != f.PreviousX || f.Y != f.PreviousY) {
+      DrawFrameAt(f.PreviousX, f.PreviousY);
+      f.PreviousX = f.X;
+      f.PreviousY = f.Y;
+      DrawFrameAt(f.X, f.Y);
+    }
+    if (LeftButtonOnly()) {
+      DrawFrameAt(f.X, f.Y);
+      SetWriteMode(CopyPut);
+      SetColor(DrawingSettings.CurrentColour);
+      SetFillStyle(DrawingSettings.FillPattern, DrawingSettings.CurrentColour);
+      DrawAndRecordShape(ellipse, solid);
+      SetWriteMode(XORPut);
+      DrawFrameAt(f.X, f.Y);
+      WaitButtonsUp();
+    }
+    if (RightButtonOnly()) ResizeShapeFrame();
+  }
+  // The pointer is tested once more on the way out, as it always was here,
+  // but the frame, on the screen at every way out of the loop, goes whatever
+  // the test finds: the pointer may be back inside by now.
+  InCanvas();
+  DrawFrameAt(f.PreviousX, f.PreviousY);
+  MouseShow(true);
+  SetWriteMode(CopyPut);
+  SetLineStyle(SolidLn, 0, NormWidth);
+}
