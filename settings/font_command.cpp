@@ -1,0 +1,32 @@
+#include "settings/font_command.h"
+
+#include "dialogs/form_dialog.h"
+#include "dialogs/form_lines.h"
+#include "dialogs/form_number.h"
+#include "program/drawing_settings.h"
+#include "store/object_list.h"
+
+namespace {
+constexpr int FontRow = 0;
+constexpr int PointRow = 1;
+}  // namespace
+
+std::string FontTitle() {
+  return "Current - Font: " + std::to_string(DrawingSettings.FontNumber) + " Point:" +
+         std::to_string(DrawingSettings.PointSize);
+}
+
+void SetFontCommand() {
+  const std::string title = FontTitle();
+  ClearFormLines();
+  FormLines[FontRow] = "Font : ";
+  FormLines[PointRow] = "Point: ";
+  bool ok = false;
+  FormDialog(title, FormLines, FormLines, ok);
+  if (!ok) return;
+  DrawingSettingsRecord& s = DrawingSettings;
+  s.FontNumber = FormNumber(FormLines[FontRow]);
+  s.PointSize = FormNumber(FormLines[PointRow]);
+  RecordObject(KindFont, static_cast<int16_t>(s.FontNumber), 0, 0, 0);
+  RecordObject(KindCharSize, static_cast<int16_t>(s.PointSize), 0, 0, 0);
+}
