@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "desktop/canvas_repaint.h"
 #include "desktop/desktop_layout.h"
 #include "devices/graph.h"
 #include "devices/mouse.h"
 #include "dialogs/draw_panel.h"
 #include "program/drawing_settings.h"
 #include "program/words.h"
-#include "store/replay.h"
 
 namespace {
 
@@ -89,11 +89,7 @@ void RepairCanvasUnder(int32_t left, int32_t top, int32_t right, int32_t bottom)
       top > canvas_bottom) {
     return;
   }
-  MouseShow(false);
-  DrawPanel(Canvas.CanvasLeft, Canvas.CanvasTop, WrapSub(Canvas.CanvasRight, Canvas.CanvasLeft),
-            WrapSub(Canvas.CanvasBottom, Canvas.CanvasTop));
-  RedrawDrawing();
-  MouseShow(true);
+  RepaintCanvas();
   MarkDamage(Canvas.CanvasLeft, Canvas.CanvasTop, static_cast<int16_t>(canvas_right),
              static_cast<int16_t>(canvas_bottom));
 }

@@ -4,6 +4,17 @@
 #include "desktop/desktop_layout.h"
 #include "devices/graph.h"
 #include "dialogs/form_lines.h"
+#include "program/drawing_settings.h"
+#include "settings/colour_fill_command.h"
+#include "settings/drawing_commands.h"
+#include "settings/font_command.h"
+#include "settings/grid_commands.h"
+#include "settings/line_style_command.h"
+#include "settings/switch_commands.h"
+#include "tools/flood_fill_tool.h"
+#include "tools/line_tool.h"
+#include "tools/shape_tool.h"
+#include "tools/text_tool.h"
 
 int16_t ChosenIcon = -1;
 int16_t ChosenMenuItem = -1;
@@ -20,13 +31,46 @@ void SetMainMenu() {
   SetMenuItems(FormLines);
 }
 
+namespace {
+
+// The menu items in the order 1 to 9, each by its own test.
+void RunMenuCommand(int16_t item) {
+  if (item == 1) FillShapeCommand();
+  if (item == 2) LineStyleCommand();
+  if (item == 3) ColourFillCommand();
+  if (item == 4) SoundCommand();
+  if (item == 5) SetGridCommand();
+  if (item == 6) ShowGridCommand();
+  if (item == 7) UndoCommand();
+  if (item == 8) ClearScreenCommand();
+  if (item == 9) SetFontCommand();
+}
+
+// The icons in the order 0, 1, 2, 3, 5, 4, 6, 7, each by its own test. The
+// shape tools read SolidShapes when they start.
+void RunDesktopIcon(int16_t& icon) {
+  if (icon == LineIcon) LineTool(false);
+  if (icon == RectangleIcon) ShapeTool(false, DrawingSettings.SolidShapes);
+  if (icon == IconModeIcon) {
+    // Icon mode is not built yet; its own loop will end on its icon 6,
+    // which must not start the text tool below.
+    icon = -1;
+  }
+  if (icon == FloodFillIcon) FloodFillTool();
+  if (icon == EllipseIcon) ShapeTool(true, DrawingSettings.SolidShapes);
+  if (icon == PolylineIcon) LineTool(true);
+  if (icon == TextIcon) TextTool();
+  if (icon == ExitIcon) QuitRequested = true;
+}
+
+}  // namespace
+
 void CommandLoop() {
   while (!QuitRequested) {
     SetMainMenu();
     SetTextStyle(DefaultFont, HorizDir, 1);
     WaitForCommand(ChosenIcon, ChosenMenuItem);
-    // The tools and the menu's commands are not built yet: of the desktop
-    // icons only the exit icon does something.
-    if (ChosenIcon == ExitIcon) QuitRequested = true;
+    RunMenuCommand(ChosenMenuItem);
+    RunDesktopIcon(ChosenIcon);
   }
 }

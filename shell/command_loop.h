@@ -1,6 +1,7 @@
 // The command loop: each turn puts the nine main menu labels into the menu,
 // sets the 8 x 8 font at size 1, waits for one command (a desktop icon or a
-// menu item) and runs it; the exit icon ends the loop.
+// menu item) and runs the tool or settings command it names to its end; the
+// exit icon ends the loop.
 #pragma once
 
 #include <cstdint>

@@ -12,7 +12,7 @@
 #include "platform/mouse_driver.h"
 #include "platform/script/script_host.h"
 #include "program/drawing_settings.h"
-#include "tests/dialogs/dialog_probe.h"
+#include "tests/fixture/dialog_probe.h"
 
 namespace {
 

@@ -420,6 +420,47 @@ TEST_F(X11Test, VgadrawMovesAnIconOpensTheMenuAndEndsByTheExitIcon) {
   EXPECT_EQ(ReadTextFile(err_path_), "");
 }
 
+TEST_F(X11Test, VgadrawDrawsALineWithTheLineTool) {
+  Start(800, 600, {VGADRAW_PATH}, VGADRAW_RUN_DIR);
+  if (HasFatalFailure()) return;
+  const IconPlace line = LayoutIcon(0);
+  auto move = [&](int x, int y) {
+    Xdotool({"mousemove", "--window", window_, std::to_string(x), std::to_string(y)});
+  };
+  auto at = [&](const Screenshot& shot, int x, int y) {
+    return shot.At(window_x_ + x, window_y_ + y);
+  };
+  Screenshot shot;
+  bool drawn = false;
+  for (Poll poll = PollFor(SeeTimeoutMs); !drawn && PollAgain(poll);) {
+    drawn = TakeScreenshot(session_, shot) && at(shot, 250, 200) == LightGrey;
+  }
+  ASSERT_TRUE(drawn) << "the canvas never appeared";
+
+  // The line icon, a right click at (100, 120) for the start, a left click
+  // at (300, 120) for the end, then out of the canvas to end the tool.
+  move(line.x + line.size / 2, line.y + line.size / 2);
+  Xdotool({"click", "3"});
+  move(100, 120);
+  Xdotool({"click", "3"});
+  move(200, 120);
+  move(300, 120);
+  Xdotool({"click", "1"});
+  move(560, 300);
+
+  // The line in colour 15 along row 120, and no crosshair left on the canvas.
+  bool line_drawn = false;
+  for (Poll poll = PollFor(SeeTimeoutMs); !line_drawn && PollAgain(poll);) {
+    if (!TakeScreenshot(session_, shot)) continue;
+    line_drawn = true;
+    for (int x = 100; x <= 300; ++x) line_drawn = line_drawn && at(shot, x, 120) == White;
+    // The crosshair stood last on column 300: gone with the tool.
+    line_drawn = line_drawn && at(shot, 300, 300) == LightGrey && at(shot, 300, 60) == LightGrey;
+  }
+  EXPECT_TRUE(line_drawn) << "no line on the canvas, or the crosshair stayed";
+  CloseAndExpectStatusZero();
+}
+
 TEST(SdlHostWithoutDisplay, SaysSoAndEndsWithStatusOne) {
   XSession nowhere;
   nowhere.display = ":no-such-display";

@@ -1,5 +1,5 @@
-// The command loop so far: the main menu it offers each turn, and the exit
-// icon that ends it.
+// The command loop: the main menu it offers each turn, commands it has no
+// tool for, and the exit icon that ends it.
 #include "shell/command_loop.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,9 @@
 #include "devices/mouse.h"
 #include "dialogs/form_lines.h"
 #include "platform/script/script_host.h"
+#include "program/drawing_settings.h"
 #include "store/object_list.h"
+#include "tests/fixture/records.h"
 #include "tests/fixture/session.h"
 
 namespace {
@@ -38,19 +40,39 @@ TEST(MainMenuTest, HoldsTheNineLabelsInItemOrderAndNothingElse) {
 TEST_F(SessionTest, TheExitIconEndsTheLoopWithTheDrawingUnsaved) {
   RecordObject(KindLine, 20, 20, 40, 40);
   QuitRequested = false;
-  // A menu pick, an icon that does nothing yet, then the exit icon.
+  // A menu pick that names no command (the band's last 8 rows give item
+  // 10), the icon-mode icon, which does nothing yet, then the exit icon.
   const uint16_t mx = 200, my = 200;
   ScriptMouse(mx, my, RightButton, 6);
   ScriptMouse(mx, my, NoButton, 4);
-  ScriptMouse(mx + 50, my + 60, LeftButton, 6);   // item 2
-  ScriptMouse(mx + 50, my + 60, NoButton, 4);
-  ScriptChoose(LineIcon);
+  ScriptMouse(mx + 50, my + 186, LeftButton, 6);
+  ScriptMouse(mx + 50, my + 186, NoButton, 4);
+  ScriptChoose(IconModeIcon);
   ScriptChoose(ExitIcon);
   CommandLoop();
   EXPECT_TRUE(QuitRequested);
   EXPECT_EQ(ChosenIcon, ExitIcon);
   EXPECT_EQ(ChosenMenuItem, -1);
   EXPECT_EQ(ScriptMouseStepsLeft(), 1u);   // the exit icon's release is not read
+}
+
+TEST_F(SessionTest, AMenuCommandRunsNoTool) {
+  // "Fill shape" answered "ok", then the exit icon. A tool started after the
+  // command would wait for the pointer in the canvas, which never comes: the
+  // script would run out.
+  const uint16_t mx = 200, my = 200;
+  ScriptMouse(mx, my, RightButton, 6);
+  ScriptMouse(mx, my, NoButton, 4);
+  ScriptMouse(mx + 50, my + 50, LeftButton, 8);   // item 1
+  ScriptMouse(mx + 50, my + 50, NoButton, 4);
+  ScriptMouse(240, 260, LeftButton, 3);   // the confirm box's "ok"
+  ScriptMouse(240, 260, NoButton, 4);
+  ScriptChoose(ExitIcon);
+  QuitRequested = false;
+  CommandLoop();
+  EXPECT_TRUE(DrawingSettings.SolidShapes);
+  EXPECT_EQ(ListRecords(DrawingListNumber).size(), 3u);   // the head and the start-up records
+  EXPECT_EQ(ChosenIcon, ExitIcon);
 }
 
 TEST_F(SessionTest, TheLoopDoesNotStartWhenQuitIsAlreadyRequested) {

@@ -11,21 +11,10 @@
 #include "platform/mouse_driver.h"
 #include "program/drawing_settings.h"
 #include "store/object_list.h"
+#include "tests/fixture/records.h"
 #include "tests/fixture/session.h"
 
 namespace {
-
-std::vector<ObjectRecord> DrawingRecords() {
-  std::vector<ObjectRecord> records;
-  for (const ObjectNode* n = DrawingList.Head; n != nullptr; n = NextInList(DrawingList, n)) {
-    records.push_back(n->Record);
-  }
-  return records;
-}
-
-bool SameRecords(const std::vector<ObjectRecord>& a, const std::vector<ObjectRecord>& b) {
-  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(ObjectRecord)) == 0;
-}
 
 TEST_F(SessionTest, StartUpLeavesTheDefaultsTheDesktopAndTwoRecords) {
   EXPECT_EQ(Canvas.CanvasLeft, 16);
@@ -43,8 +32,9 @@ TEST_F(SessionTest, StartUpLeavesTheDefaultsTheDesktopAndTwoRecords) {
   EXPECT_EQ(DrawingOriginX, 16);
   EXPECT_EQ(DrawingOriginY, 16);
   EXPECT_TRUE(MouseCursorShown());
-  EXPECT_TRUE(SameRecords(DrawingRecords(), {HeadRecord, {KindColour, 15, 1, 0, 0},
-                                             {KindLineStyle, 0, 1, 0, 0}}));
+  EXPECT_EQ(ListRecords(DrawingListNumber),
+            (std::vector<ObjectRecord>{HeadRecord, {KindColour, 15, 1, 0, 0},
+                                       {KindLineStyle, 0, 1, 0, 0}}));
   // The empty canvas panel: its face inside, its frame in colour 1.
   EXPECT_TRUE(AllPixels(17, 17, 499, 389, 7));
   EXPECT_TRUE(AllPixels(16, 16, 500, 16, 1));
@@ -70,7 +60,7 @@ TEST_F(SessionTest, StartUpAgainLeavesTheSameStateAndScreen) {
   EXPECT_EQ(std::memcmp(&DesktopLayout, &first_layout, sizeof first_layout), 0);
   EXPECT_EQ(DrawingSettings.CurrentColour, 15);
   EXPECT_FALSE(DrawingSettings.GridSnap);
-  EXPECT_EQ(DrawingRecords().size(), 3u);
+  EXPECT_EQ(ListRecords(DrawingListNumber).size(), 3u);
   EXPECT_EQ(ObjectLists[0].Head, ObjectLists[0].Tail);
   EXPECT_TRUE(MouseCursorShown());
 }
