@@ -393,6 +393,9 @@ TEST_F(X11Test, VgadrawMovesAnIconOpensTheMenuAndEndsByTheExitIcon) {
   const int grab_x = line.x + line.size / 2, grab_y = line.y + line.size / 3;
   move(grab_x, grab_y);
   Xdotool({"mousedown", "1"});
+  // The drag has begun when its XOR outline lies over the icon's frame.
+  constexpr uint32_t DarkGrey = 0x555555;   // colour 8 over the black frame
+  ASSERT_TRUE(wait_for(line.x + line.size / 2, line.y, DarkGrey)) << "no outline";
   for (int y = grab_y; y <= 330; y += 40) move(grab_x, y);
   move(grab_x, 330);
   Xdotool({"mouseup", "1"});
@@ -430,34 +433,42 @@ TEST_F(X11Test, VgadrawDrawsALineWithTheLineTool) {
   auto at = [&](const Screenshot& shot, int x, int y) {
     return shot.At(window_x_ + x, window_y_ + y);
   };
-  Screenshot shot;
-  bool drawn = false;
-  for (Poll poll = PollFor(SeeTimeoutMs); !drawn && PollAgain(poll);) {
-    drawn = TakeScreenshot(session_, shot) && at(shot, 250, 200) == LightGrey;
-  }
-  ASSERT_TRUE(drawn) << "the canvas never appeared";
+  // Each step waits until the program shows it has taken the last one, so
+  // that a slow build never sees a click after the pointer has moved on.
+  auto wait_for = [&](int x, int y, uint32_t colour) {
+    Screenshot shot;
+    for (Poll poll = PollFor(SeeTimeoutMs); PollAgain(poll);) {
+      if (TakeScreenshot(session_, shot) && at(shot, x, y) == colour) return true;
+    }
+    return false;
+  };
+  constexpr uint32_t Brown = 0xAA5500;   // colour 6: the canvas face under the XOR crosshair
+  constexpr uint32_t Green = 0x00AA00;   // colour 2: under the crosshair and the band
+  ASSERT_TRUE(wait_for(250, 200, LightGrey)) << "the canvas never appeared";
 
-  // The line icon, a right click at (100, 120) for the start, a left click
-  // at (300, 120) for the end, then out of the canvas to end the tool.
+  // The line icon, then into the canvas: the crosshair follows the pointer.
   move(line.x + line.size / 2, line.y + line.size / 2);
   Xdotool({"click", "3"});
   move(100, 120);
+  ASSERT_TRUE(wait_for(100, 300, Brown)) << "no crosshair";
+  // A right click at (100, 120) for the start; the band follows to (200, 120).
   Xdotool({"click", "3"});
   move(200, 120);
+  ASSERT_TRUE(wait_for(150, 120, Green)) << "no rubber band";
+  // A left click at (300, 120) draws the line in colour 15, under the
+  // crosshair's row.
   move(300, 120);
   Xdotool({"click", "1"});
+  ASSERT_TRUE(wait_for(150, 120, Yellow)) << "no line drawn";
+  // Out of the canvas: the tool ends, the crosshair goes, the line stays.
   move(560, 300);
-
-  // The line in colour 15 along row 120, and no crosshair left on the canvas.
-  bool line_drawn = false;
-  for (Poll poll = PollFor(SeeTimeoutMs); !line_drawn && PollAgain(poll);) {
-    if (!TakeScreenshot(session_, shot)) continue;
-    line_drawn = true;
-    for (int x = 100; x <= 300; ++x) line_drawn = line_drawn && at(shot, x, 120) == White;
-    // The crosshair stood last on column 300: gone with the tool.
-    line_drawn = line_drawn && at(shot, 300, 300) == LightGrey && at(shot, 300, 60) == LightGrey;
-  }
-  EXPECT_TRUE(line_drawn) << "no line on the canvas, or the crosshair stayed";
+  EXPECT_TRUE(wait_for(150, 120, White)) << "the crosshair stayed";
+  Screenshot shot;
+  ASSERT_TRUE(TakeScreenshot(session_, shot));
+  int wrong = 0;
+  for (int x = 100; x <= 300; ++x) wrong += at(shot, x, 120) != White;
+  EXPECT_EQ(wrong, 0) << "pixels of the line not white";
+  EXPECT_EQ(at(shot, 300, 300), LightGrey) << "the crosshair's column stayed";
   CloseAndExpectStatusZero();
 }
 
