@@ -7,40 +7,19 @@
 // "FILE:LINE: message" and ends with status 1, writing nothing.
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "generators/generator_files.h"
 #include "data/icon_source.h"
 #include "data/layout_source.h"
 
 namespace {
 
-bool ReadText(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
-}
-
 void AppendWord(std::vector<uint8_t>& bytes, int16_t word) {
   uint16_t bits = static_cast<uint16_t>(word);
   bytes.push_back(static_cast<uint8_t>(bits & 0xFF));
   bytes.push_back(static_cast<uint8_t>(bits >> 8));
-}
-
-// Written under a temporary name and renamed, so that a failed run never
-// leaves a half-written file for the program to read.
-bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::string temp = path + ".tmp";
-  FILE* f = std::fopen(temp.c_str(), "wb");
-  if (!f) return false;
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  ok = std::fclose(f) == 0 && ok;
-  if (ok && std::rename(temp.c_str(), path.c_str()) == 0) return true;
-  std::remove(temp.c_str());
-  return false;
 }
 
 }  // namespace
@@ -54,7 +33,7 @@ int main(int argc, char** argv) {
   std::string source = argv[2];
   std::string output = argv[3];
   std::string text, error;
-  if (!ReadText(source, text)) {
+  if (!ReadSourceText(source, text)) {
     std::fprintf(stderr, "%s: cannot be read\n", source.c_str());
     return 1;
   }
@@ -75,7 +54,7 @@ int main(int argc, char** argv) {
     }
     for (int16_t word : words) AppendWord(bytes, word);
   }
-  if (!WriteFile(output, bytes)) {
+  if (!WriteGeneratedFile(output, bytes)) {
     std::fprintf(stderr, "%s: cannot be written\n", output.c_str());
     return 1;
   }

@@ -13,11 +13,10 @@
 //   LCOM  complex          timesr    Roman complex
 //   EURO  European         futuram   Roman duplex, widened by a quarter
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "generators/generator_files.h"
 #include "platform/vga/fontgen/chr_writer.h"
 #include "platform/vga/fontgen/jhf_font.h"
 
@@ -48,24 +47,6 @@ constexpr char Acknowledgement[] =
     "The Hershey Fonts were originally created by Dr. A. V. Hershey while working at "
     "the U. S. National Bureau of Standards.";
 
-bool ReadText(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
-}
-
-bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::string temp = path + ".tmp";
-  FILE* f = std::fopen(temp.c_str(), "wb");
-  if (!f) return false;
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  ok = std::fclose(f) == 0 && ok;
-  if (ok && std::rename(temp.c_str(), path.c_str()) == 0) return true;
-  std::remove(temp.c_str());
-  return false;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -79,7 +60,7 @@ int main(int argc, char** argv) {
     std::string source = hershey_dir + "/" + choice.hershey_file;
     std::string text, error;
     std::vector<HersheyGlyph> glyphs;
-    if (!ReadText(source, text)) {
+    if (!ReadSourceText(source, text)) {
       std::fprintf(stderr, "make_chr_fonts: cannot read %s\n", source.c_str());
       return 1;
     }
@@ -98,7 +79,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     std::string path = out_dir + "/" + choice.name + ".CHR";
-    if (!WriteFile(path, file)) {
+    if (!WriteGeneratedFile(path, file)) {
       std::fprintf(stderr, "make_chr_fonts: cannot write %s\n", path.c_str());
       return 1;
     }
