@@ -42,6 +42,27 @@ void BM_RedrawDrawing(benchmark::State& state) {
 }
 BENCHMARK(BM_RedrawDrawing)->Unit(benchmark::kMillisecond);
 
+// Twenty icons each referring three times to the next, nested sixteen deep:
+// without a bound, one redraw would replay 3^16 icons.
+void BM_RedrawIconChain(benchmark::State& state) {
+  BuildMixedDrawing(0);
+  for (int16_t k = 1; k <= 20; ++k) {
+    AppendRecord(ObjectLists[0], {50, k, 0, 0, 0});
+    AppendRecord(ObjectLists[0], {KindLine, 0, 0, 40, 0});
+    for (int r = 0; r < 3; ++r) {
+      AppendRecord(ObjectLists[0], {KindIconRef0, 300, 200, 50, static_cast<int16_t>(k + 1)});
+    }
+    AppendRecord(ObjectLists[0], {KindIconEnd, 0, 0, 0, 0});
+  }
+  AppendRecord(DrawingList, {KindIconRef0, 300, 200, 50, 1});
+  for (auto _ : state) RedrawDrawing();
+  int32_t records;
+  int64_t steps;
+  IconReplayWork(records, steps);
+  state.counters["icon_records"] = records;
+}
+BENCHMARK(BM_RedrawIconChain)->Unit(benchmark::kMillisecond);
+
 void BM_SaveList(benchmark::State& state) {
   BuildLongDrawing(1000000);
   const std::string file = BenchFile();

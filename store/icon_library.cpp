@@ -1,6 +1,6 @@
 #include "store/icon_library.h"
 
-#include "store/object_list.h"
+#include <limits>
 
 namespace {
 
@@ -10,27 +10,70 @@ bool IsHeader(const ObjectNode* node, int16_t identity, int16_t number) {
 
 bool IsCreatable(int list) { return ValidList(list) && list != DrawingListNumber; }
 
+// The last node of the icon whose header is given: its end marker, or the
+// library's tail when the icon has none. Lowers steps by the nodes passed;
+// null once none are left.
+ObjectNode* IconEnd(const ObjectList& library, ObjectNode* header, int64_t& steps) {
+  ObjectNode* node = header;
+  while (node != library.Tail) {
+    if (--steps < 0) return nullptr;
+    node = node->Next;
+    if (node->Record.Kind == KindIconEnd) return node;
+  }
+  return node;
+}
+
+// The node before the header of the first icon (identity, number): the
+// library's head or the end marker of the icon before it. Null when there is
+// none or the steps ran out.
+ObjectNode* BeforeIcon(const ObjectList& library, int16_t identity, int16_t number,
+                       int64_t& steps) {
+  ObjectNode* before = library.Head;
+  while (before != library.Tail) {
+    if (--steps < 0) return nullptr;
+    ObjectNode* header = before->Next;
+    if (IsHeader(header, identity, number)) return before;
+    before = IconEnd(library, header, steps);
+    if (before == nullptr) return nullptr;
+  }
+  return nullptr;
+}
+
+int64_t Unlimited() { return std::numeric_limits<int64_t>::max(); }
+
 }  // namespace
+
+const ObjectNode* FindIconHeader(const ObjectList& library, int16_t identity, int16_t number) {
+  int64_t steps = Unlimited();
+  return FindIconHeader(library, identity, number, steps);
+}
+
+const ObjectNode* FindIconHeader(const ObjectList& library, int16_t identity, int16_t number,
+                                 int64_t& steps) {
+  const ObjectNode* before = BeforeIcon(library, identity, number, steps);
+  return before == nullptr ? nullptr : before->Next;
+}
 
 bool DeleteIcon(int list, int16_t identity, int16_t number) {
   if (!IsCreatable(list)) return false;
   ObjectList& library = ObjectLists[list];
-  ObjectNode* p = library.Head;
-  while (p != library.Tail && !IsHeader(p->Next, identity, number)) p = p->Next;
-  if (p == library.Tail) return false;
-
-  ObjectNode* node = p->Next;
-  while (true) {
-    const bool last = node == library.Tail || node->Record.Kind == KindIconEnd;
-    ObjectNode* next = NextInList(library, node);
-    if (node == library.Tail) library.Tail = p;
+  int64_t steps = Unlimited();
+  ObjectNode* before = BeforeIcon(library, identity, number, steps);
+  if (before == nullptr) return false;
+  ObjectNode* end = IconEnd(library, before->Next, steps);
+  if (end == library.Tail) {
+    FreeAfter(library, before);
+    return true;
+  }
+  ObjectNode* after = end->Next;
+  ObjectNode* node = before->Next;
+  while (node != after) {
+    ObjectNode* next = node->Next;
     FreeNode(node);
-    if (last) {
-      p->Next = next;
-      return true;
-    }
     node = next;
   }
+  before->Next = after;
+  return true;
 }
 
 bool CreateIcon(int list, int16_t identity, int16_t number) {
@@ -48,16 +91,13 @@ bool CreateIcon(int list, int16_t identity, int16_t number) {
 bool InsertIcon(int list, int16_t identity, int16_t number) {
   if (list != 0 && list != 1 && list != 3) return false;
   const ObjectList& library = ObjectLists[list];
-  const ObjectNode* header = library.Head;
-  while (!IsHeader(header, identity, number)) {
-    if (header == library.Tail) return false;
-    header = header->Next;
-  }
+  const ObjectNode* header = FindIconHeader(library, identity, number);
+  if (header == nullptr) return false;
   ClearList(DrawingListNumber);
-  if (header == library.Tail) return true;
-  for (const ObjectNode* node = header->Next; node->Record.Kind != KindIconEnd; node = node->Next) {
+  for (const ObjectNode* node = NextInList(library, header); node != nullptr;
+       node = NextInList(library, node)) {
+    if (node->Record.Kind == KindIconEnd) break;
     AppendRecord(DrawingList, node->Record);
-    if (node == library.Tail) break;
   }
   return true;
 }

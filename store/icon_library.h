@@ -1,14 +1,28 @@
-// Icon libraries: lists 0, 1, 3 and 4 hold icons, each a header (kind =
-// identity, operand 1 = number), a copy of a whole drawing from its head on,
-// and a KindIconEnd marker. Nothing marks a header as one: every search takes
-// the first node whose kind and operand 1 equal the keys.
+// Icon libraries: lists 0, 1, 3 and 4 hold icons, one after the other after
+// the library's head, each a header (kind = identity, operand 1 = number), a
+// copy of a whole drawing from its head on, and a KindIconEnd marker. Only
+// the node right after the library's head and the node right after each
+// icon's end marker are headers: a record inside an icon is never taken for
+// one, whatever its kind and operand 1, and neither is the library's head.
 #pragma once
 
 #include <cstdint>
 
+#include "store/object_list.h"
+
+// The header of the first icon (identity, number) of the library, or null.
+// An icon's end marker is the first KindIconEnd after its header, so an
+// identity of KindIconEnd is an identity like any other.
+const ObjectNode* FindIconHeader(const ObjectList& library, int16_t identity, int16_t number);
+
+// The same walk passing at most `steps` nodes; steps is lowered by the nodes
+// passed, and the result is null once none are left.
+const ObjectNode* FindIconHeader(const ObjectList& library, int16_t identity, int16_t number,
+                                 int64_t& steps);
+
 // Removes the first icon with these keys from library list (0, 1, 3, 4):
-// from the matching node up to its end marker or the list's tail. Whether one
-// was found.
+// from its header up to its end marker or the list's tail. Whether one was
+// found.
 bool DeleteIcon(int list, int16_t identity, int16_t number);
 
 // DeleteIcon, then appends a copy of the whole DrawingList as the icon

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,44 +45,77 @@ bool WriteRecords(std::FILE* file, const ObjectList& list) {
   return std::fflush(file) == 0;
 }
 
-// Writes the list to the file and closes it; false when anything failed.
-bool WriteAndClose(std::FILE* file, const ObjectList& list) {
+// Writes the list to the file and closes it; false when anything failed. A
+// regular file is cut to what was written and flushed to the disk first.
+bool WriteAndClose(std::FILE* file, const ObjectList& list, bool regular) {
   std::setvbuf(file, nullptr, _IOFBF, StreamBuffer);
-  const bool written = WriteRecords(file, list);
+  bool written = WriteRecords(file, list);
+  if (written && regular) {
+    const long size = std::ftell(file);
+    written = size >= 0 && ftruncate(fileno(file), size) == 0 && fsync(fileno(file)) == 0;
+  }
   const bool closed = std::fclose(file) == 0;
   return written && closed;
 }
 
-// Writes straight into a device or other special file of that name.
-FileResult SaveInPlace(const ObjectList& list, const fs::path& target) {
-  std::FILE* file = std::fopen(target.c_str(), "wb");
-  if (file == nullptr) return FileCannotCreate;
-  return WriteAndClose(file, list) ? FileDone : FileWriteFailed;
+// Writes straight into the file of that name: a device or other special
+// file, or a regular file that cannot be replaced by a fresh one. A regular
+// file is not truncated before the write, so a drawing no longer than the
+// old file needs no new space on the disk.
+FileResult SaveInPlace(const ObjectList& list, const fs::path& target, bool regular) {
+  const int descriptor = open(target.c_str(), O_WRONLY | O_CLOEXEC);
+  if (descriptor < 0) return FileCannotCreate;
+  std::FILE* file = fdopen(descriptor, "wb");
+  if (file == nullptr) {
+    close(descriptor);
+    return FileCannotCreate;
+  }
+  return WriteAndClose(file, list, regular) ? FileDone : FileWriteFailed;
 }
 
-// Writes a fresh file next to the target and renames it over the target.
-// The fresh file takes the replaced file's read, write and execute bits
-// (mode < 0: no file is replaced); set-id bits are not carried over, since
-// the new file's owner is whoever saves.
-FileResult SaveReplacing(const ObjectList& list, const fs::path& target, int mode) {
-  std::string temporary;
-  std::FILE* file = nullptr;
-  for (int attempt = 0; attempt < 100 && file == nullptr; ++attempt) {
+// A fresh file under a temporary name next to the target, or null when the
+// folder refuses one.
+std::FILE* CreateTemporary(const fs::path& target, std::string& temporary) {
+  constexpr int Attempts = 100;
+  for (int attempt = 0; attempt < Attempts; ++attempt) {
     temporary = target.string() + ".~" + std::to_string(attempt);
-    file = std::fopen(temporary.c_str(), "wbx");
-    if (file == nullptr && errno != EEXIST) return FileCannotCreate;
+    std::FILE* file = std::fopen(temporary.c_str(), "wbx");
+    if (file != nullptr) return file;
+    if (errno != EEXIST) return nullptr;
   }
-  if (file == nullptr) return FileCannotCreate;
+  return nullptr;
+}
+
+// Flushes the folder's entries to the disk, so that a rename in it lasts. A
+// folder that cannot be opened for reading, or a file system that cannot
+// flush folders, is left as it is.
+bool SyncFolder(const fs::path& target) {
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return true;
+  const bool synced = fsync(descriptor) == 0 || errno == EINVAL;
+  close(descriptor);
+  return synced;
+}
+
+// Writes the list into the fresh temporary file, flushes it to the disk and
+// renames it over the target, then flushes the folder: a power loss leaves
+// either the old file or the new one. The fresh file takes the replaced
+// file's read, write and execute bits (mode < 0: no file is replaced);
+// set-id bits are not carried over, since the new file's owner is whoever
+// saves.
+FileResult SaveReplacing(const ObjectList& list, const fs::path& target, int mode, std::FILE* file,
+                         const std::string& temporary) {
   if (mode >= 0 && fchmod(fileno(file), static_cast<mode_t>(mode)) != 0) {
     std::fclose(file);
     std::remove(temporary.c_str());
     return FileWriteFailed;
   }
-  if (!WriteAndClose(file, list) || std::rename(temporary.c_str(), target.c_str()) != 0) {
+  if (!WriteAndClose(file, list, true) || std::rename(temporary.c_str(), target.c_str()) != 0) {
     std::remove(temporary.c_str());
     return FileWriteFailed;
   }
-  return FileDone;
+  return SyncFolder(target) ? FileDone : FileWriteFailed;
 }
 
 // Follows symbolic links one at a time, each relative link read against the
@@ -144,18 +178,27 @@ FileResult SaveList(int n, const std::string& name) {
   // Saving through a symbolic link writes the file it names, never the link.
   fs::path target = name;
   if (!FollowLinks(target)) return FileCannotCreate;
+  const ObjectList& list = ObjectLists[n];
   std::error_code error;
   const fs::file_status status = fs::status(target, error);
   if (fs::is_directory(status)) return FileCannotCreate;
-  if (fs::exists(status) && !fs::is_regular_file(status)) {
-    return SaveInPlace(ObjectLists[n], target);
+  if (fs::exists(status) && !fs::is_regular_file(status)) return SaveInPlace(list, target, false);
+  std::string temporary;
+  if (!fs::is_regular_file(status)) {
+    std::FILE* file = CreateTemporary(target, temporary);
+    if (file == nullptr) return FileCannotCreate;
+    return SaveReplacing(list, target, -1, file, temporary);
   }
-  if (!fs::is_regular_file(status)) return SaveReplacing(ObjectLists[n], target, -1);
   // A file the user may not write is not replaced, although the folder
   // would allow the rename.
   if (access(target.c_str(), W_OK) != 0) return FileCannotCreate;
-  const int mode = static_cast<int>(status.permissions() & fs::perms::all);
-  return SaveReplacing(ObjectLists[n], target, mode);
+  // A rename would part a file from its other names.
+  struct stat info;
+  if (stat(target.c_str(), &info) != 0) return FileCannotCreate;
+  if (info.st_nlink > 1) return SaveInPlace(list, target, true);
+  std::FILE* file = CreateTemporary(target, temporary);
+  if (file == nullptr) return SaveInPlace(list, target, true);
+  return SaveReplacing(list, target, static_cast<int>(info.st_mode & 0777), file, temporary);
 }
 
 FileResult LoadList(int n, const std::string& name) {
@@ -172,7 +215,9 @@ FileResult LoadList(int n, const std::string& name) {
     const unsigned char* in = bytes.data() + at;
     const ObjectRecord r = {GetWord(in), GetWord(in + 2), GetWord(in + 4), GetWord(in + 6),
                             GetWord(in + 8)};
-    if (r.Kind < 0) AppendRecord(list, r);
+    // The first record is the saved list's head, which the list has already.
+    const bool head = at == 0 && r.Kind >= KindHead;
+    if (!head) AppendRecord(list, r);
   }
   return FileDone;
 }

@@ -24,14 +24,23 @@ enum FileResult {
 const char* FileResultText(FileResult result);
 
 // Writes list n to the file, one record per node from the head on. A regular
-// file is written under a temporary name in the same folder and renamed over
-// the name only when everything was written, keeping the old file's
-// permissions; a file the user may not write is refused (FileCannotCreate).
-// A device is written in place. A symbolic link is followed, also when the
-// file it names does not exist yet, and stays a link.
+// file is written under a temporary name in the same folder, flushed to the
+// disk and renamed over the name only when everything was written, keeping
+// the old file's permissions, so that a failure or a power loss leaves the
+// old file or the new one; a file the user may not write is refused
+// (FileCannotCreate). An existing file is written in place instead when the
+// folder refuses the temporary file, or when it has other names (hard
+// links), which a rename would part from it; a failure there leaves it partly
+// written. A device is written in place. A symbolic link is followed, also
+// when the file it names does not exist yet, and stays a link.
 FileResult SaveList(int n, const std::string& name);
 
 // Reads and checks the whole file first; only then empties list n and
-// appends the records of negative kind (those of kind 0 or above are
-// dropped). On failure the list is unchanged.
+// appends the file's records in order, all but the first when its kind is 0
+// or above: that is the saved list's head (every head has kind 0), and the
+// list keeps its own. A first record of negative kind, which only a file made
+// elsewhere holds, is kept. Every other record is kept whatever its kind:
+// the headers of icons of identity 0 or more and the copies of the drawing's
+// head inside icons and drawings, so that any saved list loads back equal.
+// On failure the list is unchanged.
 FileResult LoadList(int n, const std::string& name);

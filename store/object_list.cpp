@@ -72,7 +72,7 @@ void RecordObject(int16_t kind, int16_t a1, int16_t a2, int16_t a3, int16_t a4,
     AppendRecord(DrawingList, {kind, a1, a2, a3, a4});
     return;
   }
-  if (text.size() > 255) text = text.substr(0, 255);
+  if (text.size() > MaxTextLength) text = text.substr(0, MaxTextLength);
   const int n = static_cast<int>(text.size());
   AppendRecord(DrawingList, {KindText, a1, a2, static_cast<int16_t>(n), 0});
   // Four characters a chunk, the last padded with zeros, then one all-zero

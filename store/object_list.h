@@ -38,6 +38,9 @@ constexpr ObjectKind KindIconEnd = -1000;       // ends an icon and its replay
 
 inline bool IsGeometric(int16_t kind) { return kind >= LowestGeometricKind; }
 
+// The most characters a text holds and draws.
+constexpr int MaxTextLength = 255;
+
 struct ObjectRecord {
   int16_t Kind;
   int16_t Operand1;

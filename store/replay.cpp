@@ -1,11 +1,13 @@
 #include "store/replay.h"
 
+#include <limits>
 #include <string>
 
 #include "devices/canvas_clip.h"
 #include "devices/graph.h"
 #include "program/words.h"
 #include "store/ellipse_frame.h"
+#include "store/icon_library.h"
 
 namespace {
 
@@ -13,11 +15,52 @@ namespace {
 const ObjectNode* ActiveIcons[MaxIconNesting];
 int ActiveIconCount = 0;
 
+// How many replays (ReplayRange, DrawIconAt) are under way, one inside the
+// other; the outermost one sets the icon budget afresh.
+int ReplayDepth = 0;
+
+// What the replay under way may still spend on icons.
+int32_t IconRecordsLeft = MaxIconRecords;
+int64_t IconSearchStepsLeft = MaxIconSearchSteps;
+
+void EnterReplay() {
+  if (ReplayDepth++ == 0) {
+    IconRecordsLeft = MaxIconRecords;
+    IconSearchStepsLeft = MaxIconSearchSteps;
+  }
+}
+
+void LeaveReplay() { --ReplayDepth; }
+
+bool InsideIcon() { return ActiveIconCount > 0; }
+
 int16_t ScreenX(int16_t x) { return WrapAdd(DrawingOriginX, x); }
 int16_t ScreenY(int16_t y) { return WrapAdd(DrawingOriginY, y); }
 uint16_t Word(int16_t value) { return static_cast<uint16_t>(value); }
 
 void ApplyFillStyle() { SetFillStyle(Word(ReplayState.FillPattern), Word(ReplayState.Colour)); }
+
+// DrawTextRecord stepping over at most `limit` chunks; how many it stepped.
+// Only the KindTextChunk nodes right after the text are its characters.
+int32_t DrawText(const ObjectNode*& node, const ObjectNode* last, int32_t limit) {
+  const ObjectRecord text = node->Record;
+  const int count = (text.Operand3 >= 0 ? (text.Operand3 + 2) / 4 : -((2 - text.Operand3) / 4)) + 1;
+  std::string s;
+  int32_t stepped = 0;
+  while (stepped < count && stepped < limit && node != last && node->Next != nullptr &&
+         node->Next->Record.Kind == KindTextChunk) {
+    node = node->Next;
+    ++stepped;
+    const ObjectRecord& chunk = node->Record;
+    for (int16_t code : {chunk.Operand1, chunk.Operand2, chunk.Operand3, chunk.Operand4}) {
+      if (s.size() < static_cast<size_t>(MaxTextLength)) {
+        s.push_back(static_cast<char>(code & 0xFF));
+      }
+    }
+  }
+  ApplyRecord(KindText, text.Operand1, text.Operand2, 0, 0, s);
+  return stepped;
+}
 
 bool BeingReplayed(const ObjectNode* header) {
   for (int i = 0; i < ActiveIconCount; ++i) {
@@ -33,14 +76,25 @@ bool InReplayRange(int16_t a1, int16_t a2) {
 }
 
 void ReplayRange(const ObjectNode* first, const ObjectNode* last) {
+  EnterReplay();
   TextSettingsType saved;
   GetTextSettings(saved);
   const ObjectNode* node = first;
   while (node != nullptr) {
+    if (InsideIcon()) {
+      if (IconRecordsLeft == 0) break;
+      --IconRecordsLeft;
+    }
     const ObjectRecord r = node->Record;
     if (InReplayRange(r.Operand1, r.Operand2)) {
       ApplyRecord(r.Kind, r.Operand1, r.Operand2, r.Operand3, r.Operand4, {});
-      if (r.Kind == KindText) DrawTextRecord(node, last);
+      if (r.Kind == KindText) {
+        if (InsideIcon()) {
+          IconRecordsLeft -= DrawText(node, last, IconRecordsLeft);
+        } else {
+          DrawTextRecord(node, last);
+        }
+      }
       if (r.Kind == KindIconRef1) DrawIconAt(1, r.Operand1, r.Operand2, r.Operand3, r.Operand4);
       if (r.Kind == KindIconRef0) DrawIconAt(0, r.Operand1, r.Operand2, r.Operand3, r.Operand4);
     }
@@ -49,6 +103,7 @@ void ReplayRange(const ObjectNode* first, const ObjectNode* last) {
   }
   SetTextStyle(Word(saved.font), HorizDir, saved.char_size);
   SetLineStyle(SolidLn, 0, NormWidth);
+  LeaveReplay();
 }
 
 void RedrawDrawing() {
@@ -58,6 +113,8 @@ void RedrawDrawing() {
   GetClipWindow(x1, y1, x2, y2);
   ApplyReplayStart();
   ClipToCanvas();
+  // The caller has painted the empty canvas over any handles.
+  MarkedNode = DrawingList.Head;
   ReplayRange(DrawingList.Head, DrawingList.Tail);
   SetClipWindow(x1, y1, x2, y2);
   SetTextStyle(static_cast<uint16_t>(text.font), HorizDir, text.char_size);
@@ -139,40 +196,31 @@ void ApplyRecord(int16_t kind, int16_t a1, int16_t a2, int16_t a3, int16_t a4,
 }
 
 void DrawTextRecord(const ObjectNode*& node, const ObjectNode* last) {
-  const ObjectRecord text = node->Record;
-  const int count = (text.Operand3 >= 0 ? (text.Operand3 + 2) / 4 : -((2 - text.Operand3) / 4)) + 1;
-  std::string s;
-  for (int i = 0; i < count; ++i) {
-    if (node == last || node->Next == nullptr || node->Next->Record.Kind == KindIconEnd) break;
-    node = node->Next;
-    const ObjectRecord& chunk = node->Record;
-    for (int16_t code : {chunk.Operand1, chunk.Operand2, chunk.Operand3, chunk.Operand4}) {
-      if (s.size() < 255) s.push_back(static_cast<char>(code & 0xFF));
-    }
-  }
-  ApplyRecord(KindText, text.Operand1, text.Operand2, 0, 0, s);
+  DrawText(node, last, std::numeric_limits<int32_t>::max());
 }
 
 void DrawIconAt(int list, int16_t x, int16_t y, int16_t identity, int16_t number) {
   if (list != 0 && list != 1) return;
+  EnterReplay();
   const ObjectList& library = ObjectLists[list];
-  const ObjectNode* found = nullptr;
-  for (const ObjectNode* node = library.Head; node != nullptr; node = NextInList(library, node)) {
-    if (node->Record.Kind == identity && node->Record.Operand1 == number) {
-      found = node;
-      break;
-    }
+  const ObjectNode* found = FindIconHeader(library, identity, number, IconSearchStepsLeft);
+  if (IconSearchStepsLeft < 0) IconSearchStepsLeft = 0;
+  if (found != nullptr && found != library.Tail && !BeingReplayed(found) &&
+      ActiveIconCount < MaxIconNesting && IconRecordsLeft > 0) {
+    const int16_t saved_x = DrawingOriginX;
+    const int16_t saved_y = DrawingOriginY;
+    DrawingOriginX = x;
+    DrawingOriginY = y;
+    ActiveIcons[ActiveIconCount++] = found;
+    ReplayRange(found->Next, library.Tail);
+    --ActiveIconCount;
+    DrawingOriginX = saved_x;
+    DrawingOriginY = saved_y;
   }
-  if (found == nullptr || found == library.Tail) return;
-  if (BeingReplayed(found) || ActiveIconCount == MaxIconNesting) return;
+  LeaveReplay();
+}
 
-  const int16_t saved_x = DrawingOriginX;
-  const int16_t saved_y = DrawingOriginY;
-  DrawingOriginX = x;
-  DrawingOriginY = y;
-  ActiveIcons[ActiveIconCount++] = found;
-  ReplayRange(found->Next, library.Tail);
-  --ActiveIconCount;
-  DrawingOriginX = saved_x;
-  DrawingOriginY = saved_y;
+void IconReplayWork(int32_t& records, int64_t& search_steps) {
+  records = MaxIconRecords - IconRecordsLeft;
+  search_steps = MaxIconSearchSteps - IconSearchStepsLeft;
 }

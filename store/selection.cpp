@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "devices/canvas_clip.h"
 #include "devices/graph.h"
 #include "program/words.h"
 #include "store/ellipse_frame.h"
@@ -13,11 +14,17 @@ constexpr uint16_t HandleColour = 9;
 int16_t ReferenceX(const ObjectRecord& r) { return WrapAdd(DrawingOriginX, r.Operand1); }
 int16_t ReferenceY(const ObjectRecord& r) { return WrapAdd(DrawingOriginY, r.Operand2); }
 
-// s is neither head nor tail: unlink it and, when chunks follow it, the run
-// of chunks that begins right after it.
-void DeleteInner(ObjectNode* s) {
-  ObjectNode* p = PredecessorOf(DrawingList, s);
-  if (p == nullptr) return;
+// Erases the MarkedNode's handles while the list still holds what they were
+// drawn from, and marks nothing.
+void EraseMarks() {
+  DrawHandles(MarkedNode);
+  MarkedNode = DrawingList.Head;
+}
+
+// s, with predecessor p, is neither head nor tail: unlink it and, when chunks
+// follow it (s was a text or one of its chunks), the run of chunks that
+// begins right after it.
+void DeleteInner(ObjectNode* p, ObjectNode* s) {
   ObjectNode* node = s->Next;
   p->Next = node;
   FreeNode(s);
@@ -33,25 +40,24 @@ void DeleteInner(ObjectNode* s) {
     p->Next = after;
     node = after;
   }
-  ResetSelection();
 }
 
-// s is the tail: remove it; when it was a text's last chunk, remove the rest
-// of that text back to and including its text record.
-void DeleteTail(ObjectNode* s) {
-  ObjectNode* p = PredecessorOf(DrawingList, s);
-  if (p == nullptr) return;
+// s, with predecessor p, is the tail: remove it; when it was a chunk, also
+// the run of chunks that ends with it and the text record right before that
+// run, if there is one.
+void DeleteTail(ObjectNode* p, ObjectNode* s) {
   const int16_t kind = s->Record.Kind;
   FreeAfter(DrawingList, p);
-  if (kind == KindTextChunk) {
-    // The latest text record before the chunk, or the head when there is none.
-    ObjectNode* keep = DrawingList.Head;
-    for (ObjectNode* q = DrawingList.Head; q != DrawingList.Tail; q = q->Next) {
-      if (q->Next->Record.Kind == KindText) keep = q;
-    }
-    FreeAfter(DrawingList, keep);
+  if (kind != KindTextChunk) return;
+  // The node before the run of chunks that now ends at the tail.
+  ObjectNode* keep = DrawingList.Head;
+  for (ObjectNode* q = DrawingList.Head; q != DrawingList.Tail; q = q->Next) {
+    if (q->Next->Record.Kind != KindTextChunk) keep = q->Next;
   }
-  ResetSelection();
+  if (keep != DrawingList.Head && keep->Record.Kind == KindText) {
+    keep = PredecessorOf(DrawingList, keep);
+  }
+  FreeAfter(DrawingList, keep);
 }
 
 }  // namespace
@@ -90,12 +96,17 @@ bool HitTest(int16_t x, int16_t y) {
 }
 
 void DrawHandle(int16_t x, int16_t y) {
+  // Redraws repaint the canvas only: a handle beyond it would stay for good.
+  int16_t x1, y1, x2, y2;
+  GetClipWindow(x1, y1, x2, y2);
+  ClipToCanvas();
   SetLineStyle(SolidLn, 0, ThickWidth);
   SetColor(HandleColour);
   SetWriteMode(XORPut);
   Rectangle(WrapAdd(x, -4), WrapAdd(y, 4), WrapAdd(x, 4), WrapAdd(y, -4));
   SetWriteMode(CopyPut);
   SetLineStyle(SolidLn, 0, NormWidth);
+  SetClipWindow(x1, y1, x2, y2);
 }
 
 void DrawHandles(const ObjectNode* node) {
@@ -159,19 +170,22 @@ void ShowSelection() {
 }
 
 void ResetSelection() {
+  EraseMarks();
   SelectedNode = DrawingList.Head;
-  MarkedNode = DrawingList.Head;
-  ShowSelection();
 }
 
 void DeleteSelected() {
   ObjectNode* s = SelectedNode;
   if (s == DrawingList.Head) return;
+  ObjectNode* p = PredecessorOf(DrawingList, s);
+  if (p == nullptr) return;
+  EraseMarks();
   if (s == DrawingList.Tail) {
-    DeleteTail(s);
+    DeleteTail(p, s);
   } else {
-    DeleteInner(s);
+    DeleteInner(p, s);
   }
+  ResetSelection();
 }
 
 void UndoLast() {

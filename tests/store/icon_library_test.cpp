@@ -2,7 +2,6 @@
 // what a save and load of the library does to them.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <utility>
 #include <vector>
 
@@ -21,6 +20,7 @@ constexpr ObjectRecord Head = {0, 16000, 16000, 0, 0};
 constexpr ObjectRecord End = {KindIconEnd, 0, 0, 0, 0};
 constexpr ObjectRecord LineA = {KindLine, 40, 50, 90, 70};
 constexpr ObjectRecord LineB = {KindLine, 1, 2, 3, 4};
+constexpr ObjectRecord IconLine = {KindLine, 0, 0, 40, 0};
 
 // The library records after its head.
 Records Library() {
@@ -45,13 +45,24 @@ TEST_F(FreshStartUp, CreatingTheSameIconTwiceReplacesItAtTheEnd) {
                                 {-5, 1, 0, 0, 0}, Head, StartColour, StartLineStyle, LineB, End}));
 }
 
-TEST_F(FreshStartUp, KeysMatchingARecordInsideAnEarlierIconCutThatIcon) {
+TEST_F(FreshStartUp, RecordInsideAnEarlierIconIsNeverTakenForAHeader) {
   Append(2, {LineA});
   CreateIcon(0, 7, 1);
-  // The line's kind and x1 are (-1, 40): taken for a header.
-  EXPECT_TRUE(CreateIcon(0, KindLine, 40));
-  EXPECT_EQ(Library(), (Records{{7, 1, 0, 0, 0}, Head, StartColour, StartLineStyle,
-                                {KindLine, 40, 0, 0, 0}, Head, StartColour, StartLineStyle, LineA, End}));
+  const Records first = Library();
+  // The line's kind and x1 are (-1, 40), the keys of the new icon.
+  ClearList(2);
+  Append(2, {LineB});
+  EXPECT_FALSE(CreateIcon(0, KindLine, 40));
+  Records both = first;
+  both.insert(both.end(), {{KindLine, 40, 0, 0, 0}, Head, LineB, End});
+  EXPECT_EQ(Library(), both);
+  ClearList(2);
+  EXPECT_TRUE(InsertIcon(0, KindLine, 40));
+  EXPECT_EQ(DrawingRecords(), (Records{Head, LineB}));
+  EXPECT_TRUE(DeleteIcon(0, KindLine, 40));
+  EXPECT_EQ(Library(), first);
+  EXPECT_FALSE(DeleteIcon(0, KindLine, 40));
+  EXPECT_FALSE(InsertIcon(0, KindLine, 40));
 }
 
 TEST_F(FreshStartUp, DeleteIconRemovesOneIconFromTheMiddle) {
@@ -120,84 +131,112 @@ TEST_F(FreshStartUp, DeleteIconRunningToTheTailWithoutAnEndFreesUpToTheTail) {
   EXPECT_EQ(Library().size(), 4u + 1 + 3 + 1) << "the next icon goes after the old end marker";
 }
 
-// The keys of a library head, (0, 16000), which every icon's copy of the
-// DrawingList head carries too. InsertIcon and DrawIconAt compare the library
-// head itself and so take the run after it, from the first icon's header up
-// to its end marker, for an icon; DeleteIcon starts after the library head
-// and so cuts the first icon from its head copy on.
-struct HeadKeysCase {
+// Keys that records of the first icon, (7, 1) made from the start-up
+// records and LineA, or the library head carry: no search takes those
+// records for headers, and an icon made with these keys is found by its
+// header alone, also after a save and load of the library.
+struct KeysCase {
   const char* name;
-  std::function<bool()> run;
-  bool result;
-  Records library;               // after the library head
-  Records drawing;               // after the DrawingList head
-  std::function<void()> direct;  // what the run draws on a fresh device
+  int16_t identity, number;
 };
-void PrintTo(const HeadKeysCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const KeysCase& c, std::ostream* out) { *out << c.name; }
 
-// The first icon's header doubles as a colour record (identity -50, number
-// 4): replayed, it draws the icon's line in colour 4 instead of 15.
-constexpr ObjectRecord FirstHeader = {KindColour, 4, 0, 0, 0};
-constexpr ObjectRecord IconLine = {KindLine, 0, 0, 40, 0};
-const Records HeadKeysLibrary = {FirstHeader, Head, IconLine, End, {9, 9, 0, 0, 0}, Head, LineB, End};
+class IconKeysTest : public StoreFiles, public ::testing::WithParamInterface<KeysCase> {};
 
-class HeadKeysTest : public FreshStartUp, public ::testing::WithParamInterface<HeadKeysCase> {};
+TEST_P(IconKeysTest, OnlyTheIconsHeaderCarriesTheKeys) {
+  const int16_t identity = GetParam().identity;
+  const int16_t number = GetParam().number;
+  Append(2, {LineA});
+  CreateIcon(0, 7, 1);
+  const Records first = Library();
+  const Records drawing = ListRecords(2);
 
-TEST_P(HeadKeysTest, LibraryHeadTakesPartInTheSearchesThatCompareIt) {
-  const HeadKeysCase& c = GetParam();
-  Append(0, HeadKeysLibrary);
+  EXPECT_FALSE(InsertIcon(0, identity, number));
+  EXPECT_FALSE(DeleteIcon(0, identity, number));
+  FreshDevice();
+  DrawIconAt(0, 300, 200, identity, number);
+  EXPECT_EQ(InkedPixels(), 0);
+  EXPECT_EQ(Library(), first);
+  EXPECT_EQ(ListRecords(2), drawing);
+
+  ClearList(2);
+  Append(2, {IconLine});
+  EXPECT_FALSE(CreateIcon(0, identity, number));
+  Records both = first;
+  both.insert(both.end(), {{identity, number, 0, 0, 0}, Head, IconLine, End});
+  EXPECT_EQ(Library(), both);
   FreshDevice();
   SetColor(15);
-  EXPECT_EQ(c.run(), c.result);
+  DrawIconAt(0, 300, 200, identity, number);
   const std::vector<uint8_t> drawn = Screen();
-  EXPECT_EQ(Library(), c.library);
-  EXPECT_EQ(DrawingRecords(), c.drawing);
   FreshDevice();
   SetColor(15);
-  c.direct();
+  Line(300, 200, 340, 200);
   EXPECT_TRUE(Screen() == drawn);
+
+  ASSERT_EQ(SaveList(0, Path("icons")), FileDone);
+  ClearList(0);
+  ASSERT_EQ(LoadList(0, Path("icons")), FileDone);
+  EXPECT_EQ(Library(), both);
+  ClearList(2);
+  EXPECT_TRUE(InsertIcon(0, identity, number));
+  EXPECT_EQ(DrawingRecords(), (Records{Head, IconLine}));
+  EXPECT_TRUE(CreateIcon(0, identity, number));
+  both.insert(both.end() - 3, Head);   // the inserted drawing holds a head copy
+  EXPECT_EQ(Library(), both);
+  EXPECT_TRUE(DeleteIcon(0, identity, number));
+  EXPECT_EQ(Library(), first);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Searches, HeadKeysTest,
-    ::testing::Values(
-        HeadKeysCase{"InsertIconCopiesTheFirstIconWithItsHeader", [] { return InsertIcon(0, 0, 16000); },
-                     true, HeadKeysLibrary, {FirstHeader, Head, IconLine}, [] {}},
-        HeadKeysCase{"DrawIconAtReplaysFromTheFirstIconsHeader",
-                     [] { DrawIconAt(0, 300, 200, 0, 16000); return true; }, true, HeadKeysLibrary,
-                     {StartColour, StartLineStyle}, [] { SetColor(4); Line(300, 200, 340, 200); }},
-        HeadKeysCase{"DeleteIconCutsTheFirstIconFromItsHeadCopy", [] { return DeleteIcon(0, 0, 16000); },
-                     true, {FirstHeader, {9, 9, 0, 0, 0}, Head, LineB, End}, {StartColour, StartLineStyle},
-                     [] {}}),
-    [](const ::testing::TestParamInfo<HeadKeysCase>& info) { return info.param.name; });
+    Keys, IconKeysTest,
+    ::testing::Values(KeysCase{"LibraryHeadAndHeadCopies", 0, 16000},
+                      KeysCase{"StartUpColour", KindColour, 15},
+                      KeysCase{"LineInsideTheIcon", KindLine, 40},
+                      KeysCase{"EndMarker", KindIconEnd, 0},
+                      KeysCase{"IdentityZero", 0, 0},
+                      KeysCase{"PositiveIdentity", 4, 2}),
+    [](const ::testing::TestParamInfo<KeysCase>& info) { return info.param.name; });
 
-TEST_F(StoreFiles, IconOfAnEmptyDrawingHoldsNothingAfterASaveAndLoad) {
+TEST_F(FreshStartUp, IconAfterOneWithoutAnEndIsPartOfIt) {
+  // An icon runs to its first end marker: a header inside an icon that lost
+  // its end marker is one of its records.
+  Append(0, {{1, 1, 0, 0, 0}, Head, LineA, {2, 2, 0, 0, 0}, Head, LineB, End});
+  EXPECT_FALSE(InsertIcon(0, 2, 2));
+  EXPECT_TRUE(InsertIcon(0, 1, 1));
+  EXPECT_EQ(DrawingRecords(), (Records{Head, LineA, {2, 2, 0, 0, 0}, Head, LineB}));
+}
+
+TEST_F(StoreFiles, IconOfAnEmptyDrawingKeepsItsHeadCopyThroughASaveAndLoad) {
   ClearList(2);
   CreateIcon(0, -5, 1);
   EXPECT_EQ(Library(), (Records{{-5, 1, 0, 0, 0}, Head, End}));
   ASSERT_EQ(SaveList(0, Path("icons")), FileDone);
   ASSERT_EQ(LoadList(0, Path("icons")), FileDone);
-  EXPECT_EQ(Library(), (Records{{-5, 1, 0, 0, 0}, End}));
+  EXPECT_EQ(Library(), (Records{{-5, 1, 0, 0, 0}, Head, End}));
   Append(2, {LineA});
   EXPECT_TRUE(InsertIcon(0, -5, 1));
-  EXPECT_TRUE(DrawingRecords().empty());
+  EXPECT_EQ(DrawingRecords(), (Records{Head}));
 }
 
-TEST_F(StoreFiles, IconWithIdentityZeroOrMoreIsLostByASaveAndLoad) {
+TEST_F(StoreFiles, EveryIconSurvivesASaveAndLoad) {
   Append(2, {LineA});
   CreateIcon(0, -3, 1);
   ClearList(2);
   Append(2, {LineB});
   CreateIcon(0, 0, 1);
   CreateIcon(0, 4, 2);
+  const Records library = ListRecords(0);
   ASSERT_EQ(SaveList(0, Path("icons")), FileDone);
+  ClearList(0);
   ASSERT_EQ(LoadList(0, Path("icons")), FileDone);
-  EXPECT_EQ(Library(), (Records{{-3, 1, 0, 0, 0}, StartColour, StartLineStyle, LineA, End,
-                                LineB, End, LineB, End}));
-  EXPECT_FALSE(InsertIcon(0, 0, 1));
-  EXPECT_FALSE(InsertIcon(0, 4, 2));
+  EXPECT_EQ(ListRecords(0), library);
+  EXPECT_TRUE(InsertIcon(0, 0, 1));
+  EXPECT_EQ(DrawingRecords(), (Records{Head, LineB}));
+  EXPECT_TRUE(InsertIcon(0, 4, 2));
+  EXPECT_EQ(DrawingRecords(), (Records{Head, LineB}));
   EXPECT_TRUE(InsertIcon(0, -3, 1));
-  EXPECT_EQ(DrawingRecords(), (Records{StartColour, StartLineStyle, LineA}));
+  EXPECT_EQ(DrawingRecords(), (Records{Head, StartColour, StartLineStyle, LineA}));
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST_F(StoreFiles, EmptyLibraryIsItsHeadAlone) {
   EXPECT_EQ(ReadBytes(Path("icons")), HeadBytes);
 }
 
-TEST_F(StoreFiles, EveryNegativeKindComesBackUnchanged) {
+TEST_F(StoreFiles, EveryRecordButTheHeadComesBackUnchanged) {
   const Records records = {
       {KindLine, -32768, 32767, -1, 0},       {KindPolylineStart, 1, 2, 0, 0},
       {KindPolylineVertex, 3, 4, 0, 0},       {KindRectangle, 5, 6, -7, -8},
@@ -75,21 +75,30 @@ TEST_F(StoreFiles, EveryNegativeKindComesBackUnchanged) {
   };
   ClearList(2);
   Append(2, records);
-  Append(2, {{0, 1, 1, 1, 1}, {KindLine, 7, 7, 7, 7}, {5, 1, 0, 0, 0}, {32767, 0, 0, 0, 0}});
+  // Kinds of 0 and above after the head: copies of the head, icon headers.
+  Append(2, {{0, 1, 1, 1, 1}, {KindLine, 7, 7, 7, 7}, HeadRecord, {5, 1, 0, 0, 0}, {32767, 0, 0, 0, 0}});
+  const Records saved = ListRecords(2);
   ASSERT_EQ(SaveList(2, Path("all")), FileDone);
-  EXPECT_EQ(ReadBytes(Path("all")).size(), 10u * (1 + records.size() + 4));
+  EXPECT_EQ(ReadBytes(Path("all")).size(), 10u * saved.size());
   ClearList(2);
   ASSERT_EQ(LoadList(2, Path("all")), FileDone);
-  Records expected = records;
-  expected.push_back({KindLine, 7, 7, 7, 7});
-  EXPECT_EQ(DrawingRecords(), expected) << "records of kind 0 and above are dropped";
+  EXPECT_EQ(ListRecords(2), saved);
 }
 
 TEST_F(StoreFiles, WordsAreReadLittleEndian) {
+  // A first record of negative kind is no head: it is kept.
   WriteBytes(Path("words"), {0x00, 0x80, 0xFF, 0xFF, 0xFF, 0x7F, 0x00, 0x01, 0x01, 0x00,
                              0x01, 0x00, 0x02, 0x00, 0x03, 0x00, 0x04, 0x00, 0x05, 0x00});
   ASSERT_EQ(LoadList(3, Path("words")), FileDone);
-  EXPECT_EQ(ListRecords(3), (Records{HeadRecord, {-32768, -1, 32767, 256, 1}}));
+  EXPECT_EQ(ListRecords(3), (Records{HeadRecord, {-32768, -1, 32767, 256, 1}, {1, 2, 3, 4, 5}}));
+}
+
+TEST_F(StoreFiles, AFirstRecordOfKindZeroOrAboveIsTheHeadAndIsDropped) {
+  // Whatever its operands: the list keeps its own head.
+  WriteBytes(Path("head"), {0x07, 0x00, 0x01, 0x00, 0x02, 0x00, 0x03, 0x00, 0x04, 0x00,
+                            0x00, 0x00, 0x80, 0x3E, 0x80, 0x3E, 0x00, 0x00, 0x00, 0x00});
+  ASSERT_EQ(LoadList(2, Path("head")), FileDone);
+  EXPECT_EQ(ListRecords(2), (Records{HeadRecord, HeadRecord}));
 }
 
 TEST_F(StoreFiles, SavingReplacesAnOldFile) {
@@ -197,6 +206,48 @@ TEST_F(StoreFiles, FileTheUserMayNotWriteIsNotReplaced) {
   EXPECT_EQ(ReadBytes(Path("drawing")), old);
   EXPECT_EQ(ModeOf(Path("drawing")), 0444u);
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{"drawing"});
+}
+
+uid_t OwnerOf(const std::string& path) {
+  struct stat info;
+  if (stat(path.c_str(), &info) != 0) return static_cast<uid_t>(-1);
+  return info.st_uid;
+}
+
+TEST_F(StoreFiles, FolderThatRefusesANewFileStillLetsAWritableFileBeSaved) {
+  // Anyone may write the file, no one but its owner may add to the folder:
+  // the file is written in place, and keeps its owner and permissions.
+  WriteBytes(Path("drawing"), Bytes(1000, 0xAB));   // longer than the drawing
+  ASSERT_EQ(chmod(Path("drawing").c_str(), 0666), 0);
+  ASSERT_EQ(chmod(folder_.c_str(), 0555), 0);
+  const uid_t owner = OwnerOf(Path("drawing"));
+  EXPECT_EXIT(SaveAsAnOrdinaryUser(Path("drawing")), ::testing::ExitedWithCode(FileDone), "");
+  EXPECT_EQ(ReadBytes(Path("drawing")), FreshDrawingBytes);
+  EXPECT_EQ(ModeOf(Path("drawing")), 0666u);
+  EXPECT_EQ(OwnerOf(Path("drawing")), owner);
+  // A file that does not exist yet still cannot be made there.
+  EXPECT_EXIT(SaveAsAnOrdinaryUser(Path("new")), ::testing::ExitedWithCode(FileCannotCreate), "");
+  EXPECT_EQ(FolderEntries(), std::vector<std::string>{"drawing"});
+  ASSERT_EQ(chmod(folder_.c_str(), 0700), 0);
+}
+
+TEST_F(StoreFiles, FileWithAnotherNameIsWrittenInPlace) {
+  // A rename would leave the other name with the old drawing.
+  WriteBytes(Path("drawing"), Bytes(1000, 0xAB));
+  ASSERT_EQ(chmod(Path("drawing").c_str(), 0640), 0);
+  std::filesystem::create_hard_link(Path("drawing"), Path("other"));
+  ASSERT_EQ(SaveList(2, Path("drawing")), FileDone);
+  EXPECT_EQ(ReadBytes(Path("drawing")), FreshDrawingBytes);
+  EXPECT_EQ(ReadBytes(Path("other")), FreshDrawingBytes);
+  EXPECT_EQ(std::filesystem::hard_link_count(Path("drawing")), 2u);
+  EXPECT_EQ(ModeOf(Path("drawing")), 0640u);
+  EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"drawing", "other"}));
+
+  // Through the other name, a longer drawing.
+  for (int i = 0; i < 200; ++i) RecordObject(KindLine, 1, 2, 3, 4);
+  ASSERT_EQ(SaveList(2, Path("other")), FileDone);
+  EXPECT_EQ(ReadBytes(Path("drawing")).size(), 10u * (3 + 200));
+  EXPECT_EQ(ReadBytes(Path("drawing")), ReadBytes(Path("other")));
 }
 
 TEST_F(StoreFiles, NoSuchListDoesNothing) {

@@ -16,6 +16,8 @@
 
 namespace {
 
+using Records = std::vector<ObjectRecord>;
+
 // Replays the DrawingList on a fresh device and on another fresh device
 // makes the direct calls, clipped to the canvas as the redraw is; the
 // screens must be equal and not blank.
@@ -424,5 +426,140 @@ TEST_F(FreshStartUp, IconNestingStopsAtSixteenLevels) {
   EXPECT_EQ(ReplayState.Colour, MaxIconNesting);
   EXPECT_EQ(DrawingOriginX, 16);
 }
+
+// Icon k of list 0 (identity 50, number k, for k = 1 to icons) holds a line
+// and then `references` references to icon k + 1, all at the screen point
+// (300, 200): each level replays the next one `references` times.
+void BuildIconChain(int icons, int references) {
+  for (int16_t k = 1; k <= icons; ++k) {
+    Append(0, {{50, k, 0, 0, 0}, {KindLine, 0, 0, 40, 0}});
+    for (int r = 0; r < references; ++r) {
+      Append(0, {{KindIconRef0, 300, 200, 50, static_cast<int16_t>(k + 1)}});
+    }
+    Append(0, {{KindIconEnd, 0, 0, 0, 0}});
+  }
+}
+
+TEST_F(FreshStartUp, IconChainBelowTheBudgetIsReplayedWhole) {
+  // Four levels, each replaying the next twice: 1 + 2 + 4 + 8 replays of
+  // four records (the line, two references, the end marker).
+  BuildIconChain(4, 2);
+  Add({KindIconRef0, 300, 200, 50, 1});
+  ExpectRedrawEquals([] { Line(300, 200, 340, 200); });
+  int32_t records;
+  int64_t steps;
+  IconReplayWork(records, steps);
+  EXPECT_EQ(records, 15 * 4);
+  EXPECT_GT(steps, 0);
+  EXPECT_LT(steps, MaxIconSearchSteps);
+}
+
+TEST_F(FreshStartUp, IconChainThatWouldRunForMinutesStopsAtTheBudget) {
+  // Twenty icons each referring three (or four) times to the next, nested
+  // sixteen deep: 3^16 or 4^16 icon replays without a bound.
+  for (int references : {3, 4}) {
+    SetUpStore();
+    DrawingOriginX = 16;
+    DrawingOriginY = 16;
+    BuildIconChain(20, references);
+    Add({KindIconRef0, 300, 200, 50, 1});
+    Add({KindColour, 6, 0, 0, 0});
+    Add({KindIconRef0, 300, 200, 50, 20});   // the budget is spent: draws nothing
+    RedrawDrawing();
+    int32_t records;
+    int64_t steps;
+    IconReplayWork(records, steps);
+    EXPECT_EQ(records, MaxIconRecords) << references;
+    EXPECT_EQ(ReplayState.Colour, 6) << "the drawing's own records go on";
+    EXPECT_EQ(DrawingOriginX, 16);
+    EXPECT_EQ(DrawingOriginY, 16);
+  }
+  // The next replay has the whole budget again.
+  ClearList(2);
+  Add({KindIconRef0, 300, 200, 50, 20});
+  ExpectRedrawEquals([] { Line(300, 200, 340, 200); });
+  int32_t records;
+  int64_t steps;
+  IconReplayWork(records, steps);
+  EXPECT_EQ(records, 6) << "the line, four references to no icon and the end";
+
+  // So has a ReplayRange or DrawIconAt that is no part of another replay.
+  DrawIconAt(0, 300, 200, 50, 1);
+  IconReplayWork(records, steps);
+  EXPECT_EQ(records, MaxIconRecords);
+  ReplayRange(DrawingList.Head, DrawingList.Tail);
+  IconReplayWork(records, steps);
+  EXPECT_EQ(records, 6);
+}
+
+TEST_F(FreshStartUp, IconSearchesThroughALongLibraryStopAtTheBudget) {
+  // Every search for a chain icon passes the long icon in front of it.
+  Append(0, {{1, 1, 0, 0, 0}});
+  for (int i = 0; i < 100000; ++i) Append(0, {{KindColour, 3, 0, 0, 0}});
+  Append(0, {{KindIconEnd, 0, 0, 0, 0}});
+  BuildIconChain(20, 3);
+  Add({KindIconRef0, 300, 200, 50, 1});
+  Add({KindColour, 6, 0, 0, 0});
+  RedrawDrawing();
+  int32_t records;
+  int64_t steps;
+  IconReplayWork(records, steps);
+  EXPECT_EQ(steps, MaxIconSearchSteps);
+  EXPECT_LT(records, MaxIconRecords);
+  EXPECT_EQ(ReplayState.Colour, 6);
+  EXPECT_EQ(DrawingOriginX, 16);
+}
+
+TEST_F(FreshStartUp, TextInsideAnIconCountsItsChunks) {
+  Append(0, {{5, 1, 0, 0, 0}, {KindFont, 0, 0, 0, 0}, {KindText, 0, 0, 5, 0},
+             {KindTextChunk, 'a', 'b', 'c', 'd'}, {KindTextChunk, 'e', 0, 0, 0},
+             {KindTextChunk, 0, 0, 0, 0}, {KindIconEnd, 0, 0, 0, 0}});
+  Add({KindIconRef0, 300, 200, 5, 1});
+  ExpectRedrawEquals([] { OutTextXY(300, 200, "abcde"); });
+  int32_t records;
+  int64_t steps;
+  IconReplayWork(records, steps);
+  EXPECT_EQ(records, 6) << "font, text, three chunks, end";
+}
+
+// A text whose chunks were cut short by a deletion, followed by other
+// records: they are replayed as records, never taken for characters.
+struct ShortTextCase {
+  const char* name;
+  Records after_text;   // the records after the text record and its chunks
+  int chunks;           // of the text's "abcdefgh" chunks that are left
+  std::function<void()> direct;
+};
+void PrintTo(const ShortTextCase& c, std::ostream* out) { *out << c.name; }
+
+class ShortTextTest : public FreshStartUp, public ::testing::WithParamInterface<ShortTextCase> {};
+
+TEST_P(ShortTextTest, StopsAtTheFirstRecordThatIsNoChunk) {
+  const ShortTextCase& c = GetParam();
+  Add({KindFont, 0, 0, 0, 0});
+  Add({KindText, 50, 60, 10, 0});   // claims three chunks of characters and the end chunk
+  if (c.chunks >= 1) Add({KindTextChunk, 'a', 'b', 'c', 'd'});
+  if (c.chunks >= 2) Add({KindTextChunk, 'e', 'f', 'g', 'h'});
+  for (const ObjectRecord& r : c.after_text) Add(r);
+  ExpectRedrawEquals([&] {
+    OutTextXY(66, 76, std::string("abcdefgh").substr(0, 4 * c.chunks));
+    c.direct();
+  });
+  const ObjectNode* node = NodeAt(2, 4);
+  DrawTextRecord(node, DrawingList.Tail);
+  EXPECT_EQ(node, NodeAt(2, 4 + c.chunks));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ShortTextTest,
+    ::testing::Values(
+        ShortTextCase{"NoChunkLeftBeforeTwoLines", {{-1, 4, 14, 104, 14}, {-1, 4, 34, 104, 34}}, 0,
+                      [] { Line(20, 30, 120, 30); Line(20, 50, 120, 50); }},
+        ShortTextCase{"OneChunkLeftBeforeARectangle", {{-4, 100, 100, 50, 50}}, 1,
+                      [] { Rectangle(116, 166, 166, 116); }},
+        ShortTextCase{"TwoChunksLeftBeforeAColourAndALine",
+                      {{KindColour, 4, 0, 0, 0}, {-1, 4, 14, 104, 14}}, 2,
+                      [] { SetColor(4); Line(20, 30, 120, 30); }}),
+    [](const ::testing::TestParamInfo<ShortTextCase>& info) { return info.param.name; });
 
 }  // namespace

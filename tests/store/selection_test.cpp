@@ -6,10 +6,15 @@
 #include <utility>
 #include <vector>
 
+#include "devices/canvas_clip.h"
 #include "devices/graph.h"
+#include "platform/screen_size.h"
+#include "program/drawing_settings.h"
+#include "program/words.h"
 #include "store/icon_library.h"
 #include "store/list_files.h"
 #include "store/object_list.h"
+#include "store/replay.h"
 #include "store/selection.h"
 #include "tests/store/store_fixture.h"
 
@@ -115,7 +120,8 @@ void DirectHandle(int16_t x, int16_t y) {
   SetLineStyle(SolidLn, 0, NormWidth);
 }
 
-TEST(DrawHandleTest, ThickXorSquareThatASecondDrawErases) {
+// The handle is clipped to the canvas, which the start-up sets.
+TEST_F(FreshStartUp, HandleIsAThickXorSquareThatASecondDrawErases) {
   FreshDevice();
   DrawHandle(100, 100);
   const std::vector<uint8_t> once = Screen();
@@ -207,16 +213,66 @@ TEST_F(FreshStartUp, ShowSelectionMovesTheHandlesToTheNewPick) {
   EXPECT_TRUE(Screen() == bar_marked);
 }
 
-TEST_F(FreshStartUp, ResetSelectionDrawsNothingAndLeavesOldHandles) {
+TEST_F(FreshStartUp, ResetSelectionErasesTheMarkedHandles) {
   Add({{KindLine, 100, 100, 200, 150}});
   FreshDevice();
   SelectedNode = NodeAt(2, 3);
   ShowSelection();
-  const std::vector<uint8_t> marked = Screen();
+  ASSERT_GT(InkedPixels(), 0);
   ResetSelection();
   EXPECT_EQ(SelectedNode, DrawingList.Head);
   EXPECT_EQ(MarkedNode, DrawingList.Head);
-  EXPECT_TRUE(Screen() == marked);
+  EXPECT_EQ(InkedPixels(), 0);
+  ResetSelection();   // nothing marked: draws nothing
+  ShowSelection();
+  EXPECT_EQ(InkedPixels(), 0);
+}
+
+TEST_F(FreshStartUp, RedrawLeavesNothingMarked) {
+  // The caller paints the empty canvas over the handles before a redraw; a
+  // later reset must not draw them back.
+  Add({{KindLine, 100, 100, 200, 150}});
+  SelectedNode = NodeAt(2, 3);
+  ShowSelection();
+  FreshDevice();
+  RedrawDrawing();
+  EXPECT_EQ(MarkedNode, DrawingList.Head);
+  EXPECT_EQ(SelectedNode, NodeAt(2, 3)) << "the pick stays for a deletion";
+  const std::vector<uint8_t> redrawn = Screen();
+  ResetSelection();
+  EXPECT_TRUE(Screen() == redrawn);
+}
+
+TEST_F(FreshStartUp, HandlesAtTheCanvasEdgeAreClippedToTheCanvas) {
+  // A bar over the whole canvas: every handle lies three quarters outside.
+  const int16_t width = WrapSub(Canvas.CanvasRight, Canvas.CanvasLeft);
+  const int16_t height = WrapSub(Canvas.CanvasBottom, Canvas.CanvasTop);
+  Add({{KindBar, 0, 0, width, height}});
+  FreshDevice();
+  DrawHandles(NodeAt(2, 3));
+  const std::vector<uint8_t> drawn = Screen();
+  int16_t x1, y1, x2, y2;
+  GetClipWindow(x1, y1, x2, y2);
+  EXPECT_EQ(x1, 0);
+  EXPECT_EQ(x2, GetMaxX()) << "the caller's clip window comes back";
+  FreshDevice();
+  ClipToCanvas();
+  for (const auto& [x, y] : std::vector<std::pair<int16_t, int16_t>>{
+           {16, 16}, {500, 16}, {500, 390}, {16, 390}}) {
+    DirectHandle(x, y);
+  }
+  ClipToScreen();
+  EXPECT_GT(InkedPixels(), 0);
+  EXPECT_TRUE(Screen() == drawn);
+  for (int y = 0; y < ScreenHeight; ++y) {
+    for (int x = 0; x < ScreenWidth; ++x) {
+      const bool inside = x >= Canvas.CanvasLeft && x <= Canvas.CanvasRight &&
+                          y >= Canvas.CanvasTop && y <= Canvas.CanvasBottom;
+      if (!inside) {
+        ASSERT_EQ(drawn[y * ScreenWidth + x], 0) << x << ", " << y;
+      }
+    }
+  }
 }
 
 TEST_F(FreshStartUp, MissKeepsSelectionAndHandles) {
@@ -284,7 +340,12 @@ INSTANTIATE_TEST_SUITE_P(
                    Join({{L1}, Records(TextABCDE.begin(), TextABCDE.begin() + 2)})},
         DeleteCase{"TailChunkTakesTheWholeText", Join({{L1}, TextABCDE}), 7, {L1}},
         DeleteCase{"TailChunkTakesOnlyTheLatestText", Join({TextABCDE, TextABCDE}), 10, TextABCDE},
-        DeleteCase{"TextRecordAsTailGoesAlone", {L1, {KindText, 50, 50, 2, 0}}, 4, {L1}}),
+        DeleteCase{"TextRecordAsTailGoesAlone", {L1, {KindText, 50, 50, 2, 0}}, 4, {L1}},
+        DeleteCase{"TailChunkAfterALineTakesNoOtherRecord",
+                   Join({TextABCDE, {L1, {KindTextChunk, 1, 2, 3, 4}}}), 8, Join({TextABCDE, {L1}})},
+        DeleteCase{"TailChunksAfterALineGoWithoutIt",
+                   Join({TextABCDE, {L1, {KindTextChunk, 1, 2, 3, 4}, {KindTextChunk, 0, 0, 0, 0}}}), 9,
+                   Join({TextABCDE, {L1}})}),
     [](const ::testing::TestParamInfo<DeleteCase>& info) { return info.param.name; });
 
 TEST_F(FreshStartUp, DeletingTheStartUpColourRemovesItFromTheDrawing) {
@@ -303,12 +364,89 @@ TEST_F(FreshStartUp, TextLeftAsTailByAChunkDeletionGoesAloneAfterwards) {
   EXPECT_EQ(DrawingRecords(), (Records{StartColour, StartLineStyle, L1}));
 }
 
-TEST_F(FreshStartUp, LoneChunksAtTheTailAreRemovedBackToTheHead) {
+TEST_F(FreshStartUp, LoneChunksAtTheTailGoWithoutTheRecordsBeforeThem) {
+  Add({L1, {KindTextChunk, 1, 2, 3, 4}, {KindTextChunk, 0, 0, 0, 0}});
+  SelectedNode = DrawingList.Tail;
+  DeleteSelected();
+  EXPECT_EQ(DrawingRecords(), (Records{StartColour, StartLineStyle, L1}));
+  EXPECT_EQ(DrawingList.Tail->Record, L1);
+  ClearList(2);
   Add({{KindTextChunk, 1, 2, 3, 4}, {KindTextChunk, 0, 0, 0, 0}});
   SelectedNode = DrawingList.Tail;
   DeleteSelected();
   EXPECT_TRUE(DrawingRecords().empty());
   EXPECT_EQ(DrawingList.Tail, DrawingList.Head);
+}
+
+TEST_F(FreshStartUp, DeletingAPickedChunkLeavesTheRecordsAfterTheTextOnTheCanvas) {
+  // The text keeps its length of 10 but loses all its chunks.
+  RecordObject(KindText, 200, 200, 0, 0, "abcdefghij");
+  RecordObject(KindLine, 100, 300, 300, 300);
+  RecordObject(KindRectangle, 350, 250, 50, 40);
+  // The first chunk ('a', 'b') has its reference point at (16 + 97, 16 + 98),
+  // the second ('e', 'f') at (117, 118): a click at (107, 110) picks only
+  // the first.
+  ASSERT_TRUE(HitTest(107, 110));
+  ASSERT_EQ(SelectedNode, NodeAt(2, 4));
+  DeleteSelected();
+  ASSERT_EQ(DrawingRecords().size(), 2u + 1 + 2);
+  FreshDevice();
+  RedrawDrawing();
+  const std::vector<uint8_t> replayed = Screen();
+  FreshDevice();
+  Line(100, 300, 300, 300);
+  Rectangle(350, 290, 400, 250);
+  EXPECT_TRUE(Screen() == replayed);
+}
+
+// What DeleteSelected erases before the nodes go: the marked handles, drawn
+// from the list as it was.
+struct EraseCase {
+  const char* name;
+  Records records;   // after the start-up records
+  int marked, selected;
+};
+void PrintTo(const EraseCase& c, std::ostream* out) { *out << c.name; }
+
+class DeleteErasesTest : public FreshStartUp, public ::testing::WithParamInterface<EraseCase> {};
+
+TEST_P(DeleteErasesTest, LeavesNoHandleOnTheScreen) {
+  const EraseCase& c = GetParam();
+  Add(c.records);
+  FreshDevice();
+  SelectedNode = NodeAt(2, c.marked);
+  ShowSelection();
+  ASSERT_GT(InkedPixels(), 0);
+  SelectedNode = NodeAt(2, c.selected);
+  DeleteSelected();
+  EXPECT_EQ(InkedPixels(), 0);
+  EXPECT_EQ(MarkedNode, DrawingList.Head);
+  EXPECT_EQ(SelectedNode, DrawingList.Head);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DeleteErasesTest,
+    ::testing::Values(
+        EraseCase{"MarkedLineInTheMiddle", {{KindLine, 100, 100, 200, 150}, L2}, 3, 3},
+        EraseCase{"MarkedTail", {L2, {KindBar, 100, 100, 40, 40}}, 4, 4},
+        EraseCase{"MarkedText", Join({TextABCDE, {L2}}), 3, 3},
+        EraseCase{"MarkedTailText", TextABCDE, 3, 6},
+        // The start's second handle sits on the vertex that goes.
+        EraseCase{"PolylineStartMarkedItsLastVertexDeleted",
+                  {{-2, 50, 50, 0, 0}, {-3, 60, 50, 0, 0}, {-3, 70, 80, 0, 0}}, 3, 5},
+        EraseCase{"OtherRecordMarked", {{KindLine, 100, 100, 200, 150}, L2}, 3, 4}),
+    [](const ::testing::TestParamInfo<EraseCase>& info) { return info.param.name; });
+
+TEST_F(FreshStartUp, DeletingNothingLeavesTheHandles) {
+  Add({{KindLine, 100, 100, 200, 150}});
+  FreshDevice();
+  SelectedNode = NodeAt(2, 3);
+  ShowSelection();
+  const std::vector<uint8_t> marked = Screen();
+  SelectedNode = DrawingList.Head;
+  DeleteSelected();
+  EXPECT_TRUE(Screen() == marked);
+  EXPECT_EQ(MarkedNode, NodeAt(2, 3));
 }
 
 // The ways a selected node can be freed without a deletion.
