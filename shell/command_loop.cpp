@@ -4,6 +4,7 @@
 #include "desktop/desktop_layout.h"
 #include "devices/graph.h"
 #include "dialogs/form_lines.h"
+#include "icon_mode/icon_mode.h"
 #include "program/drawing_settings.h"
 #include "settings/colour_fill_command.h"
 #include "settings/drawing_commands.h"
@@ -52,8 +53,9 @@ void RunDesktopIcon(int16_t& icon) {
   if (icon == LineIcon) LineTool(false);
   if (icon == RectangleIcon) ShapeTool(false, DrawingSettings.SolidShapes);
   if (icon == IconModeIcon) {
-    // Icon mode is not built yet; its own loop will end on its icon 6,
-    // which must not start the text tool below.
+    // Icon mode ends on its own icon 6, which must not start the text tool
+    // below.
+    IconMode();
     icon = -1;
   }
   if (icon == FloodFillIcon) FloodFillTool();

@@ -41,13 +41,16 @@ TEST_F(SessionTest, TheExitIconEndsTheLoopWithTheDrawingUnsaved) {
   RecordObject(KindLine, 20, 20, 40, 40);
   QuitRequested = false;
   // A menu pick that names no command (the band's last 8 rows give item
-  // 10), the icon-mode icon, which does nothing yet, then the exit icon.
+  // 10), icon mode entered and left by its icon 6 (where the main desktop's
+  // text icon stands: no text tool starts), then the exit icon.
   const uint16_t mx = 200, my = 200;
   ScriptMouse(mx, my, RightButton, 6);
   ScriptMouse(mx, my, NoButton, 4);
   ScriptMouse(mx + 50, my + 186, LeftButton, 6);
   ScriptMouse(mx + 50, my + 186, NoButton, 4);
   ScriptChoose(IconModeIcon);
+  ScriptChoose(TextIcon);
+  ScriptMouse(600, 450, NoButton, 8);   // away, buttons up, while icon mode ends
   ScriptChoose(ExitIcon);
   CommandLoop();
   EXPECT_TRUE(QuitRequested);

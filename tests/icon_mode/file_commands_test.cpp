@@ -1,0 +1,335 @@
+// The file commands of icon mode through their real dialogs: the names they
+// take and refuse, the drawing and the library saved and loaded byte for
+// byte, and every failing load and save, which shows why, changes nothing
+// and lets the next command run.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "desktop/canvas_repaint.h"
+#include "desktop/desktop_layout.h"
+#include "devices/mouse.h"
+#include "icon_mode/file_commands.h"
+#include "icon_mode/icon_mode.h"
+#include "platform/script/script_host.h"
+#include "program/drawing_settings.h"
+#include "shell/start_up.h"
+#include "store/icon_library.h"
+#include "store/list_files.h"
+#include "store/object_list.h"
+#include "tests/fixture/dialog_probe.h"
+#include "tests/icon_mode/icon_mode_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FileCommandsTest : public IconModeTest {
+ protected:
+  // A line, a bar and a text on the canvas, and one icon in the library.
+  void DrawAndStore() {
+    RecordObject(KindLine, 40, 40, 300, 200);
+    RecordObject(KindBar, 100, 250, 60, 40);
+    RecordObject(KindText, 50, 300, 0, 0, "hello");
+    ASSERT_FALSE(CreateIcon(IconLibraryList, -5, 1));
+    RepaintCanvas();
+  }
+};
+
+const char* ListName(bool library) { return library ? "library" : "drawing"; }
+int ListOf(bool library) { return library ? IconLibraryList : DrawingListNumber; }
+
+// ---- Names.
+
+TEST_F(FileCommandsTest, ANameOfElevenCharactersIsSaved) {
+  DrawAndStore();
+  for (bool library : {false, true}) {
+    SCOPED_TRACE(ListName(library));
+    const std::string name = library ? "librery.dat" : "drawing.dat";
+    TypeLine(name);
+    ClickFormOk();
+    SaveFileCommand(library);
+    EXPECT_EQ(FileBytes(name), RecordBytes(ListRecords(ListOf(library))));
+  }
+}
+
+TEST_F(FileCommandsTest, ANameOfTwelveCharactersIsRefusedAlsoAfterAbort) {
+  DrawAndStore();
+  const std::vector<std::string> files = FolderContents(".");
+  for (bool library : {false, true}) {
+    for (bool abort : {false, true}) {
+      SCOPED_TRACE(testing::Message() << ListName(library) << (abort ? ", abort" : ", ok"));
+      Pixels shown;
+      CAPTURE_OPEN_SCREEN(
+          {
+            TypeLine("abcdefgh.dat");
+            abort ? ClickFormAbort() : ClickFormOk();
+            SaveFileCommand(library);
+          },
+          shown);
+      ExpectMessage(shown, "Invalid filename", "asshole", "");
+
+      const Pixels before = ScreenPixels();
+      TypeLine("abcdefgh.dat");
+      abort ? ClickFormAbort() : ClickFormOk();
+      ClickFine();
+      SaveFileCommand(library);
+      EXPECT_EQ(FolderContents("."), files) << "nothing is written";
+      EXPECT_EQ(DifferingPixels(ScreenPixels(), before), 0) << "the box is gone";
+    }
+  }
+}
+
+TEST_F(FileCommandsTest, AbortOnSaveWithAGoodNameSavesNothingAndShowsNothing) {
+  const std::vector<std::string> files = FolderContents(".");
+  const Pixels before = ScreenPixels();
+  for (bool library : {false, true}) {
+    SCOPED_TRACE(ListName(library));
+    TypeLine("abc.dat");
+    ClickFormAbort();
+    // A box shown now would wait for a press the script does not hold.
+    SaveFileCommand(library);
+    EXPECT_EQ(FolderContents("."), files);
+    EXPECT_EQ(DifferingPixels(ScreenPixels(), before), 0);
+  }
+}
+
+TEST_F(FileCommandsTest, ATwelveCharacterNameIsRefusedOnLoad) {
+  DrawAndStore();
+  // A file of that name exists: it is not read.
+  WriteFile("abcdefgh.dat", RecordBytes({HeadRecord, {KindLine, 1, 2, 3, 4}}));
+  const Records drawing = ListRecords(DrawingListNumber);
+  const Records library_records = ListRecords(IconLibraryList);
+  for (bool library : {false, true}) {
+    SCOPED_TRACE(ListName(library));
+    Pixels shown;
+    CAPTURE_OPEN_SCREEN(
+        {
+          TypeLine("abcdefgh.dat");
+          ClickFormOk();
+          LoadFileCommand(library);
+        },
+        shown);
+    ExpectMessage(shown, "Invalid filename", "asshole", "");
+    TypeLine("abcdefgh.dat");
+    ClickFormOk();
+    ClickFine();
+    LoadFileCommand(library);
+    EXPECT_EQ(ListRecords(DrawingListNumber), drawing);
+    EXPECT_EQ(ListRecords(IconLibraryList), library_records);
+  }
+}
+
+TEST_F(FileCommandsTest, AbortOnLoadEndsTheCommandWithNothingShown) {
+  DrawAndStore();
+  WriteFile("other.dat", RecordBytes({HeadRecord, {KindLine, 1, 2, 3, 4}}));
+  const Records drawing = ListRecords(DrawingListNumber);
+  const Records library_records = ListRecords(IconLibraryList);
+  const Pixels before = ScreenPixels();
+  for (bool library : {false, true}) {
+    for (const char* name : {"other.dat", "abcdefgh.dat"}) {
+      SCOPED_TRACE(testing::Message() << ListName(library) << ", " << name);
+      TypeLine(name);
+      ClickFormAbort();
+      // A box shown now would wait for a press the script does not hold.
+      LoadFileCommand(library);
+      EXPECT_EQ(ListRecords(DrawingListNumber), drawing);
+      EXPECT_EQ(ListRecords(IconLibraryList), library_records);
+      EXPECT_EQ(DifferingPixels(ScreenPixels(), before), 0);
+    }
+  }
+}
+
+// ---- Round trips.
+
+TEST_F(FileCommandsTest, AFreshDrawingSavesAsItsThreeRecords) {
+  TypeLine("fresh.dat");
+  ClickFormOk();
+  SaveFileCommand(false);
+  EXPECT_EQ(FileBytes("fresh.dat"), RecordBytes({HeadRecord, StartColour, StartLineStyle}));
+  EXPECT_EQ(FileBytes("fresh.dat").size(), 30u);
+}
+
+TEST_F(FileCommandsTest, SavingTheDrawingWritesEveryRecordFromItsHead) {
+  DrawAndStore();
+  const Records records = ListRecords(DrawingListNumber);
+  // Head, two start-up settings, line, bar, text and its three chunks.
+  ASSERT_EQ(records.size(), 9u);
+  TypeLine("d.dat");
+  ClickFormOk();
+  SaveFileCommand(false);
+  EXPECT_EQ(FileBytes("d.dat"), RecordBytes(records));
+  EXPECT_EQ(ListRecords(DrawingListNumber), records) << "saving changes nothing";
+}
+
+TEST_F(FileCommandsTest, ALoadedDrawingKeepsItsNegativeRecordsAndGetsTheSettingsInForce) {
+  // The file's drawing ends in colour 2; the user has chosen colour 4.
+  WriteFile("in.dat", RecordBytes({HeadRecord,
+                                   {KindColour, 2, 0, 0, 0},
+                                   {KindLine, 20, 20, 200, 100},
+                                   {KindBar, 100, 150, 50, 30}}));
+  DrawingSettings.CurrentColour = 4;
+  DrawingSettings.PointSize = 3;
+  const Records library_records = ListRecords(IconLibraryList);
+  TypeLine("in.dat");
+  ClickFormOk();
+  LoadFileCommand(false);
+  EXPECT_EQ(ListRecords(DrawingListNumber)[0], HeadRecord);
+  EXPECT_EQ(DrawingRecords(),
+            WithSettingsInForce(
+                {{KindColour, 2, 0, 0, 0}, {KindLine, 20, 20, 200, 100}, {KindBar, 100, 150, 50, 30}}));
+  EXPECT_EQ(ListRecords(IconLibraryList), library_records);
+
+  // The canvas shows the loaded drawing and nothing else.
+  EXPECT_TRUE(AllPixels(116, 166, 166, 196, 2)) << "the bar in the file's colour";
+  const Pixels shown = ScreenPixels();
+  RepaintCanvas();
+  EXPECT_EQ(DifferingPixels(ScreenPixels(), shown), 0) << DescribeDifference(ScreenPixels(), shown);
+
+  // What is drawn next replays in the colour the user sees.
+  RecordObject(KindBar, 300, 250, 40, 40);
+  RepaintCanvas();
+  EXPECT_TRUE(AllPixels(300, 250, 340, 290, 4));
+}
+
+TEST_F(FileCommandsTest, TheLibraryRoundTripsThroughItsFile) {
+  DrawAndStore();
+  // Kind-0 records inside icons, and an icon of identity 0 or more.
+  ASSERT_FALSE(CreateIcon(IconLibraryList, 7, 2));
+  const Records saved = ListRecords(IconLibraryList);
+  TypeLine("lib.dat");
+  ClickFormOk();
+  SaveFileCommand(true);
+  ASSERT_EQ(FileBytes("lib.dat"), RecordBytes(saved));
+
+  ScriptReset();
+  StartUp();
+  RecordObject(KindLine, 30, 30, 60, 60);
+  const Records drawing = ListRecords(DrawingListNumber);
+  TypeLine("lib.dat");
+  ClickFormOk();
+  LoadFileCommand(true);
+  EXPECT_EQ(ListRecords(IconLibraryList), saved) << "the library loads back equal";
+  EXPECT_EQ(ListRecords(DrawingListNumber), drawing) << "nothing is recorded for a library";
+  const Pixels shown = ScreenPixels();
+  RepaintCanvas();
+  EXPECT_EQ(DifferingPixels(ScreenPixels(), shown), 0) << "the drawing is shown";
+}
+
+// ---- Failures. Each one shows its message, changes nothing, and icon mode
+// goes on to the next command.
+
+struct FailureCase {
+  const char* name;
+  FileResult result;
+};
+
+class FileFailures : public FileCommandsTest {
+ protected:
+  void SetUp() override {
+    FileCommandsTest::SetUp();
+    WriteFile("empty.dat", {});
+    WriteFile("short.dat", Bytes(25, 0xCE));
+    fs::create_directory("sub");
+    WriteFile("sub/keep.dat", RecordBytes({HeadRecord}));
+    WriteFile("plain", RecordBytes({HeadRecord}));
+    // /dev/full's name is longer than a name may be.
+    fs::create_symlink("/dev/full", "full");
+    DrawAndStore();
+  }
+
+  // Runs command in icon mode through the given way in, with the name typed
+  // and the message acknowledged, then saves the drawing as "next.dat" and
+  // leaves.
+  void FailInIconModeThenSave(bool library, bool save, const char* name) {
+    if (save) {
+      library ? ChooseMenuItem(3) : ChooseIcon(0);
+    } else {
+      library ? ChooseMenuItem(2) : ChooseIcon(1);
+    }
+    TypeLine(name);
+    ClickFormOk();
+    ClickFine();
+    ChooseIcon(0);
+    TypeLine("next.dat");
+    ClickFormOk();
+    ChooseIcon(6);
+    ScriptMouse(AwayX, AwayY, NoButton, 8);
+    IconMode();
+    EXPECT_EQ(FileBytes("next.dat"), RecordBytes(ListRecords(DrawingListNumber)))
+        << "the next command ran";
+    fs::remove("next.dat");
+  }
+
+  // The screen while the command shows its message, that message, then the
+  // whole command: the lists, the files and the screen stay as they were.
+  void ExpectFailure(bool save, const FailureCase& c) {
+    for (bool library : {false, true}) {
+      SCOPED_TRACE(testing::Message() << ListName(library) << ", name \"" << c.name << "\"");
+      const Records drawing = ListRecords(DrawingListNumber);
+      const Records library_records = ListRecords(IconLibraryList);
+      const std::vector<std::string> files = FolderContents(".");
+      const std::vector<std::string> sub = FolderContents("sub");
+      const Pixels before = ScreenPixels();
+      Pixels shown;
+      CAPTURE_OPEN_SCREEN(
+          {
+            TypeLine(c.name);
+            ClickFormOk();
+            save ? SaveFileCommand(library) : LoadFileCommand(library);
+          },
+          shown);
+      ExpectMessage(shown, save ? "Cannot save file" : "Cannot load file", c.name,
+                    FileResultText(c.result));
+
+      TypeLine(c.name);
+      ClickFormOk();
+      ClickFine();
+      save ? SaveFileCommand(library) : LoadFileCommand(library);
+      EXPECT_EQ(ListRecords(DrawingListNumber), drawing);
+      EXPECT_EQ(ListRecords(IconLibraryList), library_records);
+      EXPECT_EQ(FolderContents("."), files);
+      EXPECT_EQ(FolderContents("sub"), sub);
+      EXPECT_EQ(DifferingPixels(ScreenPixels(), before), 0)
+          << "the canvas keeps the drawing" << DescribeDifference(ScreenPixels(), before);
+
+      FailInIconModeThenSave(library, save, c.name);
+      EXPECT_EQ(ListRecords(IconLibraryList), library_records);
+      EXPECT_EQ(FolderContents("."), files);
+    }
+  }
+};
+
+TEST_F(FileFailures, EveryFailingLoadShowsWhyAndChangesNothing) {
+  const FailureCase cases[] = {
+      {"", FileNotFound},           {"none.dat", FileNotFound},   {"empty.dat", FileEmpty},
+      {"short.dat", FileBadLength}, {"sub", FileCannotOpen},      {"full", FileCannotOpen},
+      {"plain/x.dat", FileNotFound},
+  };
+  for (const FailureCase& c : cases) ExpectFailure(false, c);
+}
+
+TEST_F(FileFailures, EveryFailingSaveShowsWhyAndChangesNothing) {
+  const FailureCase cases[] = {
+      {"", FileCannotCreate},
+      {"sub", FileCannotCreate},
+      {"nodir/x.dat", FileCannotCreate},
+      {"plain/x.dat", FileCannotCreate},
+      {"full", FileWriteFailed},
+  };
+  for (const FailureCase& c : cases) ExpectFailure(true, c);
+}
+
+TEST_F(FileFailures, SavingIntoAFolderThatMayNotBeWrittenFails) {
+  if (geteuid() == 0) GTEST_SKIP() << "root may write into any folder";
+  fs::create_directory("ro");
+  fs::permissions("ro", fs::perms::owner_read | fs::perms::owner_exec);
+  ExpectFailure(true, {"ro/x.dat", FileCannotCreate});
+}
+
+}  // namespace
