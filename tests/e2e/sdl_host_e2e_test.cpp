@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
@@ -469,6 +470,63 @@ TEST_F(X11Test, VgadrawDrawsALineWithTheLineTool) {
   for (int x = 100; x <= 300; ++x) wrong += at(shot, x, 120) != White;
   EXPECT_EQ(wrong, 0) << "pixels of the line not white";
   EXPECT_EQ(at(shot, 300, 300), LightGrey) << "the crosshair's column stayed";
+  CloseAndExpectStatusZero();
+}
+
+TEST_F(X11Test, VgadrawSavesTheDrawingInIconModeAndComesBack) {
+  // The file lands in the folder vgadraw runs in; a name of this process.
+  const std::string name = "e" + std::to_string(getpid() % 100000) + ".dat";
+  const std::string path = std::string(VGADRAW_RUN_DIR) + "/" + name;
+  std::remove(path.c_str());
+  Start(800, 600, {VGADRAW_PATH}, VGADRAW_RUN_DIR);
+  if (HasFatalFailure()) return;
+  const IconPlace mode = LayoutIcon(2), save = LayoutIcon(0), back = LayoutIcon(6),
+                  last = LayoutIcon(7);
+  auto move = [&](int x, int y) {
+    Xdotool({"mousemove", "--window", window_, std::to_string(x), std::to_string(y)});
+  };
+  auto at = [&](const Screenshot& shot, int x, int y) {
+    return shot.At(window_x_ + x, window_y_ + y);
+  };
+  // Icon 7's square: the door of the main set has black strokes inside it,
+  // icon mode's empty picture none.
+  auto strokes_in_icon_7 = [&](const Screenshot& shot) {
+    int black = 0;
+    for (int y = last.y + 2; y < last.y + last.size - 1; ++y)
+      for (int x = last.x + 2; x < last.x + last.size - 1; ++x) black += at(shot, x, y) == Black;
+    return black;
+  };
+  auto wait_for_icon_7 = [&](bool strokes) {
+    Screenshot shot;
+    for (Poll poll = PollFor(SeeTimeoutMs); PollAgain(poll);) {
+      if (TakeScreenshot(session_, shot) && (strokes_in_icon_7(shot) > 0) == strokes) return true;
+    }
+    return false;
+  };
+  ASSERT_TRUE(wait_for_icon_7(true)) << "no main desktop";
+
+  move(mode.x + mode.size / 2, mode.y + mode.size / 2);
+  Xdotool({"click", "3"});
+  ASSERT_TRUE(wait_for_icon_7(false)) << "icon mode's pictures never appeared";
+
+  // Save the drawing: the name typed into the dialog, then its "ok".
+  move(save.x + save.size / 2, save.y + save.size / 2);
+  Xdotool({"click", "3"});
+  Xdotool({"type", name});
+  Xdotool({"key", "Return"});
+  move(201 + 40, 160 + 170);
+  Xdotool({"click", "1"});
+  // The start-up drawing: the head, a colour and a line-style record.
+  bool saved = false;
+  for (Poll poll = PollFor(SeeTimeoutMs); !saved && PollAgain(poll);) {
+    saved = ReadTextFile(path).size() == 30;
+  }
+  EXPECT_TRUE(saved) << "no drawing file of 3 records at " << path;
+
+  move(back.x + back.size / 2, back.y + back.size / 2);
+  Xdotool({"click", "3"});
+  EXPECT_TRUE(wait_for_icon_7(true)) << "the main desktop did not come back";
+  std::remove(path.c_str());
   CloseAndExpectStatusZero();
 }
 

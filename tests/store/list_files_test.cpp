@@ -188,11 +188,16 @@ TEST_F(StoreFiles, SavingThroughALinkKeepsTheTargetsPermissions) {
   EXPECT_EQ(ModeOf(Path("target")), 0600u);
 }
 
-// Saves the drawing as an unprivileged user and exits with the result.
+// Saves the drawing as an unprivileged user and exits with the result. The
+// folder is entered first, with the privileges still held, and the file
+// named from there: only the folder's and the file's own permissions count,
+// not those of the folders above it (a test tree under a private folder).
 [[noreturn]] void SaveAsAnOrdinaryUser(const std::string& file) {
   constexpr uid_t Nobody = 65534;
+  const std::filesystem::path path(file);
+  if (chdir(path.parent_path().c_str()) != 0) _exit(101);
   if (geteuid() == 0 && (setgid(Nobody) != 0 || setuid(Nobody) != 0)) _exit(100);
-  _exit(SaveList(2, file));
+  _exit(SaveList(2, path.filename().string()));
 }
 
 TEST_F(StoreFiles, FileTheUserMayNotWriteIsNotReplaced) {
