@@ -25,32 +25,33 @@ struct DrawCase {
 constexpr uint8_t LineColour = 11;
 constexpr uint8_t FillColour = 13;
 
+std::string Width(uint16_t thickness) { return thickness == ThickWidth ? "_thick" : "_thin"; }
+std::string Mode(bool xor_mode) { return xor_mode ? "_xor" : "_copy"; }
+
 std::vector<DrawCase> DrawCases() {
   std::vector<DrawCase> cases;
   const char* styles[] = {"solid", "dotted", "centre", "dashed", "user"};
+  const char* fills[] = {"empty", "solid", "line", "ltslash", "slash", "bkslash", "ltbkslash",
+                         "hatch", "xhatch", "interleave", "wide_dot", "close_dot"};
   for (uint16_t style = SolidLn; style <= UserBitLn; ++style)
     for (uint16_t thickness : {NormWidth, ThickWidth})
       for (bool xor_mode : {false, true})
-        cases.push_back({std::string("lines_") + styles[style] + (thickness == ThickWidth ? "_thick" : "_thin") +
-                             (xor_mode ? "_xor" : "_copy"),
+        cases.push_back({std::string("lines_") + styles[style] + Width(thickness) + Mode(xor_mode),
                          Shape::Lines, style, 0x8421, thickness, xor_mode, SolidFill});
   for (uint16_t style : {SolidLn, DottedLn})
     for (uint16_t thickness : {NormWidth, ThickWidth})
       for (bool xor_mode : {false, true})
-        cases.push_back({std::string("rectangles_") + styles[style] +
-                             (thickness == ThickWidth ? "_thick" : "_thin") + (xor_mode ? "_xor" : "_copy"),
+        cases.push_back({std::string("rectangles_") + styles[style] + Width(thickness) + Mode(xor_mode),
                          Shape::Rectangles, style, 0, thickness, xor_mode, SolidFill});
-  const char* fills[] = {"empty", "solid", "line", "ltslash", "slash", "bkslash", "ltbkslash",
-                         "hatch", "xhatch", "interleave", "wide_dot", "close_dot"};
   for (uint16_t fill : {EmptyFill, SolidFill, HatchFill, XHatchFill, LtBkSlashFill, CloseDotFill})
     cases.push_back({std::string("bars_") + fills[fill], Shape::Bars, SolidLn, 0, NormWidth, false, fill});
   for (uint16_t thickness : {NormWidth, ThickWidth}) {
-    const std::string width = thickness == ThickWidth ? "_thick" : "_thin";
-    cases.push_back({"ellipses" + width, Shape::Ellipses, SolidLn, 0, thickness, false, SolidFill});
-    cases.push_back({"arcs" + width, Shape::Arcs, SolidLn, 0, thickness, false, SolidFill});
+    cases.push_back(
+        {"ellipses" + Width(thickness), Shape::Ellipses, SolidLn, 0, thickness, false, SolidFill});
+    cases.push_back({"arcs" + Width(thickness), Shape::Arcs, SolidLn, 0, thickness, false, SolidFill});
     for (uint16_t fill : {SolidFill, SlashFill})
-      cases.push_back({std::string("filled_ellipses_") + fills[fill] + width, Shape::FilledEllipses, SolidLn, 0,
-                       thickness, false, fill});
+      cases.push_back({std::string("filled_ellipses_") + fills[fill] + Width(thickness),
+                       Shape::FilledEllipses, SolidLn, 0, thickness, false, fill});
   }
   cases.push_back({"pixels", Shape::Pixels, SolidLn, 0, NormWidth, false, SolidFill});
   return cases;
@@ -146,7 +147,9 @@ struct WindowDrawCase {
   WindowCase window;
 };
 
-void PrintTo(const WindowDrawCase& c, std::ostream* out) { *out << c.draw.name << " through " << c.window.name; }
+void PrintTo(const WindowDrawCase& c, std::ostream* out) {
+  *out << c.draw.name << " through " << c.window.name;
+}
 
 std::vector<WindowDrawCase> WindowDrawCases() {
   std::vector<WindowDrawCase> cases;
@@ -333,8 +336,9 @@ TEST_F(ClipWindowTest, FloodFillFillsTheRegionWithinTheWindow) {
   SetColor(Border);
   uint32_t state = 77;
   for (int i = 0; i < 25; ++i) {
-    int16_t x = static_cast<int16_t>(NextRandom(state) % 700) - 30, y = static_cast<int16_t>(NextRandom(state) % 540) - 30;
-    uint16_t rx = NextRandom(state) % 150, ry = NextRandom(state) % 120;
+    const int16_t x = static_cast<int16_t>(static_cast<int32_t>(NextRandom(state) % 700) - 30);
+    const int16_t y = static_cast<int16_t>(static_cast<int32_t>(NextRandom(state) % 540) - 30);
+    const uint16_t rx = NextRandom(state) % 150, ry = NextRandom(state) % 120;
     if (i % 2) Rectangle(x, y, x + rx, y + ry);
     else Ellipse(x, y, 0, 360, rx, ry);
   }

@@ -48,13 +48,14 @@ Window ClipWindow() {
   return {Vga.clip_left, Vga.clip_top, Vga.clip_right + 1, Vga.clip_bottom + 1};
 }
 
-// A size 1 cell wholly inside the window: each glyph row is one 8-byte
-// store of the painted pixels merged with those around them.
-void DrawWholeBitmapChar(int32_t x, int32_t y, const uint8_t* glyph, uint64_t paint) {
+// A size 1 cell wholly inside the window, its top-left pixel at cell: each
+// glyph row is one 8-byte store of the painted pixels merged with those
+// around them.
+void DrawWholeBitmapChar(uint8_t* cell, const uint8_t* glyph, uint64_t paint) {
   for (int r = 0; r < BitmapCell; ++r) {
     if (!glyph[r]) continue;
     uint64_t mask = RowMasks.mask[glyph[r]];
-    uint8_t* row = &Vga.pixels[y + r][x];
+    uint8_t* row = cell + r * ScreenWidth;
     uint64_t pixels;
     std::memcpy(&pixels, row, 8);
     pixels = (pixels & ~mask) | (paint & mask);
@@ -63,9 +64,10 @@ void DrawWholeBitmapChar(int32_t x, int32_t y, const uint8_t* glyph, uint64_t pa
 }
 
 // Any cell: each run of set bits of a glyph row becomes a block of pixels,
-// cut to the window.
-void DrawClippedBitmapChar(int32_t x, int32_t y, const uint8_t* glyph, int size, uint8_t colour,
-                           const Window& w) {
+// cut to the window. Out of line, so that the loop over the text keeps the
+// fast path's values in registers.
+[[gnu::noinline]] void DrawClippedBitmapChar(int32_t x, int32_t y, const uint8_t* glyph, int size,
+                                             uint8_t colour, const Window& w) {
   for (int r = 0; r < BitmapCell; ++r) {
     int bits = glyph[r];
     if (!bits) continue;
@@ -89,19 +91,23 @@ void DrawClippedBitmapChar(int32_t x, int32_t y, const uint8_t* glyph, int size,
   }
 }
 
-void DrawBitmapText(int32_t x, int32_t y, std::string_view text, int size, uint8_t colour) {
+// This and DrawStrokedText stay out of line: inlined together into
+// OutTextXY, each one's registers crowded the other's loops.
+[[gnu::noinline]] void DrawBitmapText(int32_t x, int32_t y, std::string_view text, int size,
+                                      uint8_t colour) {
   const Window w = ClipWindow();
   int32_t step = BitmapCell * size;
   if (y + step <= w.top || y >= w.bottom) return;
   // Size 1 cells whose rows and columns all lie in the window take the fast
   // path: the rows are the same for the whole text.
   const bool rows_inside = size == 1 && y >= w.top && y + BitmapCell <= w.bottom;
+  uint8_t* const top_row = rows_inside ? Vga.pixels[y] : nullptr;
   const int32_t last_whole_x = w.right - BitmapCell;
   const uint64_t paint = 0x0101010101010101ULL * colour;
   for (unsigned char c : text) {
     if (x >= w.right) return;   // this and every later cell lie right of the window
     if (rows_inside && x >= w.left && x <= last_whole_x) {
-      DrawWholeBitmapChar(x, y, BitmapFont[c], paint);
+      DrawWholeBitmapChar(top_row + x, BitmapFont[c], paint);
     } else if (x + step > w.left) {
       DrawClippedBitmapChar(x, y, BitmapFont[c], size, colour, w);
     }
@@ -119,8 +125,8 @@ void StoreAll(uint8_t* screen, ptrdiff_t base, const int32_t* offsets, uint32_t 
 }
 
 // Stores the colour over each character's raster, clipped to the window.
-void DrawStrokedText(int32_t x, int32_t y, std::string_view text, const StrokedFont& font, int size,
-                     uint8_t colour) {
+[[gnu::noinline]] void DrawStrokedText(int32_t x, int32_t y, std::string_view text,
+                                       const StrokedFont& font, int size, uint8_t colour) {
   StrokeScale scale = StrokeScaleFor(size);
   // A point lies at most 64 units left or right of its character's origin
   // and between 63 units above and 64 below the origin.
@@ -129,6 +135,8 @@ void DrawStrokedText(int32_t x, int32_t y, std::string_view text, const StrokedF
   if (y + ScaleUnits(font.cap + 64, scale) < w.top || y + ScaleUnits(font.cap - 63, scale) >= w.bottom) {
     return;
   }
+  // The window's top and bottom edges from the text's origin row.
+  const int32_t top = w.top - y, bottom = w.bottom - y;
   uint8_t* screen = &Vga.pixels[0][0];
   const uint64_t paint = 0x0101010101010101ULL * colour;
   const GlyphAdvance* advance = GlyphAdvancesFor(font, size);
@@ -149,10 +157,10 @@ void DrawStrokedText(int32_t x, int32_t y, std::string_view text, const StrokedF
     GlyphRaster g;
     GlyphRasterFor(font, size, c, at, g);
     if (!g.total) continue;
-    if (ox + g.right < w.left || ox + g.left >= w.right || y + g.bottom < w.top || y + g.top >= w.bottom) {
-      continue;
-    }
-    if (ox + g.left >= w.left && ox + g.right < w.right && y + g.top >= w.top && y + g.bottom < w.bottom) {
+    // The window's edges from the character's origin.
+    const int32_t left = w.left - ox, right = w.right - ox;
+    if (g.right < left || g.left >= right || g.bottom < top || g.top >= bottom) continue;
+    if (g.left >= left && g.right < right && g.top >= top && g.bottom < bottom) {
       const ptrdiff_t base = static_cast<ptrdiff_t>(y) * ScreenWidth + ox;
       const int32_t* offsets = g.offsets;
       StoreAll(screen, base, offsets, g.count[0], static_cast<uint8_t>(paint));
