@@ -3,6 +3,7 @@
 #include "desktop/click_dispatch.h"
 #include "desktop/desktop_layout.h"
 #include "devices/graph.h"
+#include "devices/pointer_tracking.h"
 #include "dialogs/form_lines.h"
 #include "icon_mode/icon_mode.h"
 #include "program/drawing_settings.h"
@@ -53,8 +54,11 @@ void RunDesktopIcon(int16_t& icon) {
   if (icon == LineIcon) LineTool(false);
   if (icon == RectangleIcon) ShapeTool(false, DrawingSettings.SolidShapes);
   if (icon == IconModeIcon) {
-    // Icon mode ends on its own icon 6, which must not start the text tool
-    // below.
+    // The press that chose icon mode is often still down: it must not choose
+    // the icon-mode command under the pointer (the select command, which
+    // would then wait for the canvas). Icon mode ends on its own icon 6,
+    // which must not start the text tool below.
+    WaitButtonsUp();
     IconMode();
     icon = -1;
   }

@@ -509,9 +509,16 @@ TEST_F(X11Test, VgadrawSavesTheDrawingInIconModeAndComesBack) {
   Xdotool({"click", "3"});
   ASSERT_TRUE(wait_for_icon_7(false)) << "icon mode's pictures never appeared";
 
-  // Save the drawing: the name typed into the dialog, then its "ok".
+  // Save the drawing: once the dialog shows (its "ok" button's colour-3
+  // ring), the name typed into it, then its "ok".
   move(save.x + save.size / 2, save.y + save.size / 2);
   Xdotool({"click", "3"});
+  Screenshot shot;
+  bool dialog = false;
+  for (Poll poll = PollFor(SeeTimeoutMs); !dialog && PollAgain(poll);) {
+    dialog = TakeScreenshot(session_, shot) && at(shot, 201 + 20 + 2, 160 + 160 + 12) == Cyan;
+  }
+  ASSERT_TRUE(dialog) << "no save dialog";
   Xdotool({"type", name});
   Xdotool({"key", "Return"});
   move(201 + 40, 160 + 170);

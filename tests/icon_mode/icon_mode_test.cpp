@@ -161,6 +161,22 @@ TEST_F(IconModeLoopTest, TheNextTurnOfTheCommandLoopShowsTheMainMenu) {
   EXPECT_EQ(DifferingPixels(shown, expected), 0) << DescribeDifference(shown, expected);
 }
 
+// A long press on the icon-mode icon enters icon mode and chooses nothing
+// there: with the press still down the select command (icon-mode icon 2,
+// under the pointer) would start and wait for the canvas, and the script
+// would run out.
+TEST_F(IconModeLoopTest, ThePressThatEntersIconModeChoosesNothingThere) {
+  const uint16_t x = static_cast<uint16_t>(DesktopLayout.IconX[IconModeIcon] + 10);
+  const uint16_t y = static_cast<uint16_t>(DesktopLayout.IconY[IconModeIcon] + 10);
+  ScriptMouse(x, y, RightButton, 200);
+  ScriptMouse(x, y, NoButton, 4);
+  ChooseLeave();
+  ChooseIcon(ExitIcon);
+  QuitRequested = false;
+  CommandLoop();
+  EXPECT_TRUE(QuitRequested);
+}
+
 // Entered and left from the command loop: the text tool (main icon 6) does
 // not start, and the loop goes on to the next command, here the exit icon.
 TEST_F(IconModeLoopTest, LeavingFromTheCommandLoopStartsNoTextTool) {
