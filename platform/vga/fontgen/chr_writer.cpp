@@ -38,19 +38,32 @@ int Round(double v) { return static_cast<int>(std::lround(v)); }
 bool ConvertGlyph(const HersheyGlyph& g, const ChrFontParams& params, double scale, double descent_factor,
                   int descent_limit, ChrGlyph& out, std::string& error) {
   double sx = scale * params.stretch_num / params.stretch_den;
-  int left = g.left, right = g.right;
+  double kept = params.bearing_percent / 100.0;
+  bool inked = false;
+  int ink_left = 0, ink_right = 0;
   for (const auto& stroke : g.strokes) {
     for (const HersheyPoint& p : stroke) {
-      if (p.x < left) left = p.x;
-      if (p.x > right) right = p.x;
+      if (!inked || p.x < ink_left) ink_left = p.x;
+      if (!inked || p.x > ink_right) ink_right = p.x;
+      inked = true;
     }
   }
-  out.width = Round((right - left) * sx);
+  // Strokes beyond a margin leave no bearing on that side.
+  int left_bearing = inked && ink_left > g.left ? ink_left - g.left : 0;
+  int right_bearing = inked && ink_right < g.right ? g.right - ink_right : 0;
+  double ink = (ink_right - ink_left) * sx;
+  double bearings = inked ? (left_bearing + right_bearing) * sx * kept : (g.right - g.left) * sx;
+  if (inked && bearings < params.min_gap) bearings = params.min_gap;
+  out.width = Round(ink + bearings);
+  if (out.width < params.min_advance) out.width = params.min_advance;
   out.points.clear();
   if (out.width > MaxCoordinate) {
     error = "a glyph is too wide for the 7-bit coordinates";
     return false;
   }
+  double left_share = left_bearing + right_bearing > 0
+                          ? double(left_bearing) / (left_bearing + right_bearing) : 0.5;
+  double offset = (out.width - ink) * left_share;
   // Heights above (positive) and below (negative) the baseline, descents
   // compressed first; then the part above the baseline of a glyph that
   // reaches over the capitals.
@@ -73,7 +86,9 @@ bool ConvertGlyph(const HersheyGlyph& g, const ChrFontParams& params, double sca
       int y = Round(v);
       if (y > params.cap) y = params.cap;
       if (y < -descent_limit) y = -descent_limit;
-      int x = Round((g.strokes[s][i].x - left) * sx);
+      int x = Round(offset + (g.strokes[s][i].x - ink_left) * sx);
+      if (x < 0) x = 0;
+      if (x > out.width) x = out.width;
       out.points.push_back({x, y, i > 0});
     }
   }
@@ -98,7 +113,8 @@ bool BuildChrFont(const std::vector<HersheyGlyph>& glyphs, const ChrFontParams& 
                   std::vector<uint8_t>& file, std::string& error) {
   file.clear();
   if (std::strlen(params.name) != 4 || params.cap < 1 || params.cap > MaxCoordinate ||
-      params.stretch_num < 1 || params.stretch_den < 1 || params.first_char < 1 ||
+      params.stretch_num < 1 || params.stretch_den < 1 || params.bearing_percent < 0 ||
+      params.min_gap < 0 || params.min_advance < 0 || params.first_char < 1 ||
       params.last_char > 255 || params.first_char > params.last_char) {
     error = "font parameters out of range";
     return false;

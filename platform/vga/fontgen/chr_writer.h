@@ -2,9 +2,16 @@
 // platform/vga/text/chr_font.h reads (the layout is described there).
 //
 // The glyphs are scaled so that Hershey's capitals (y -12 to 9) become the
-// font's cap height, with the baseline at y = 0 and y up. Every glyph is
-// moved so that its strokes start at or right of x = 0 and its advance
-// covers them. Text is drawn with its top-left corner at the top of the
+// font's cap height, with the baseline at y = 0 and y up; horizontally they
+// are scaled by that factor times the stretch. A glyph's advance is its
+// strokes' width plus a share of Hershey's side bearings (the room between
+// the strokes and the margins) or a given least gap, and no less than a
+// given least advance; the room beside the strokes is split between the two
+// sides as Hershey's bearings are. A glyph without strokes (the space) keeps
+// its margins whole, so that words stay apart. Every glyph's strokes lie
+// within 0 .. its advance.
+//
+// Text is drawn with its top-left corner at the top of the
 // capitals, and whatever it draws must stay in the box of TextHeight plus a
 // quarter below it; so what reaches below the baseline is compressed into
 // DescentLimit(cap), and a glyph reaching above the capitals (brackets, the
@@ -25,6 +32,9 @@ struct ChrFontParams {
   int stretch_den;
   int first_char;            // the code of glyphs[0]
   int last_char;             // glyphs past it are left out
+  int bearing_percent = 100; // share of the side bearings kept, after the stretch; over 100 widens
+  int min_gap = 0;           // least side bearings of a glyph with strokes, both sides together
+  int min_advance = 0;       // least advance of any glyph
 };
 
 // The deepest descent, in font units below the baseline, whose pixels stay

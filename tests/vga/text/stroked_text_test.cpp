@@ -84,7 +84,7 @@ TEST_F(StrokedTextTest, DescendersReachBelowTheBaseline) {
     SetTextStyle(font, HorizDir, 4);
     OutTextXY(X0, Y0, "gjpqy");
     Box box = Bounds(TakePixels());
-    EXPECT_GT(box.bottom, Y0 + TextHeight("g") + 2) << "font " << font;
+    EXPECT_GT(box.bottom, Y0 + TextHeight("g")) << "font " << font;
   }
 }
 

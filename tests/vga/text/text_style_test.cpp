@@ -54,7 +54,10 @@ TEST_F(TextStyleTest, EveryStrokedFontLoadsAndKeepsItsNumber) {
     TextSettingsType s = Settings();
     EXPECT_EQ(s.font, font);
     EXPECT_EQ(s.char_size, 3);
-    EXPECT_GT(TextHeight("H"), 8) << font;
+    StrokedFont loaded;
+    std::vector<uint8_t> bytes = ReadGeneratedFont(font);
+    ASSERT_TRUE(ParseChrFont(bytes.data(), bytes.size(), loaded)) << font;
+    EXPECT_EQ(TextHeight("H"), std::lround(loaded.cap * 3 / 4.0)) << font;
   }
 }
 
@@ -98,7 +101,6 @@ TEST_F(TextStyleTest, StrokedFontMetricsAtEverySize) {
   std::vector<uint8_t> bytes = ReadGeneratedFont(Simplex);
   StrokedFont font;
   ASSERT_TRUE(ParseChrFont(bytes.data(), bytes.size(), font));
-  ASSERT_EQ(font.cap, 36);
   ASSERT_EQ(font.baseline, 0);
   const std::string text = "AAAA iii";
   double units = 4.0 * font.width['A'] + font.width[' '] + 3.0 * font.width['i'];
@@ -106,7 +108,7 @@ TEST_F(TextStyleTest, StrokedFontMetricsAtEverySize) {
     SetTextStyle(Simplex, HorizDir, size);
     double f = Factors[size - 1];
     EXPECT_EQ(TextWidth(text), std::lround(units * f)) << "size " << size;
-    EXPECT_EQ(TextHeight(text), std::lround(36 * f)) << "size " << size;
+    EXPECT_EQ(TextHeight(text), std::lround(font.cap * f)) << "size " << size;
     EXPECT_EQ(TextWidth(""), 0);
   }
 }
