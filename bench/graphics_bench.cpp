@@ -1,7 +1,10 @@
 // Benchmarks of the graphics device's drawing operations: full-screen flood
-// fills, random lines, ellipses and patterned bars.
+// fills, random lines, ellipses and patterned bars. The line and ellipse
+// outline benchmarks also report their time per lit pixel, so that the two
+// can be compared in one run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -61,6 +64,54 @@ std::vector<Shape> RandomShapes(int count, uint32_t seed, int size) {
   return shapes;
 }
 
+// The pixels of colour 15 in the box l..r, t..b (clamped to the screen).
+int64_t CountLit(int32_t l, int32_t t, int32_t r, int32_t b) {
+  const uint8_t* pixels = FramebufferPixels();
+  int64_t lit = 0;
+  for (int32_t y = std::max(t, 0); y <= std::min(b, ScreenHeight - 1); ++y)
+    for (int32_t x = std::max(l, 0); x <= std::min(r, ScreenWidth - 1); ++x)
+      lit += pixels[y * ScreenWidth + x] == 15;
+  return lit;
+}
+
+// The pixels the thin solid lines paint, each counted once per line: drawn one
+// at a time in colour 15 on the cleared screen, counted, and erased.
+int64_t LinePixels(const std::vector<Shape>& lines) {
+  OpenScreen();
+  int64_t lit = 0;
+  for (const Shape& l : lines) {
+    SetColor(15);
+    Line(l.x1, l.y1, l.x2, l.y2);
+    lit += CountLit(std::min(l.x1, l.x2), std::min(l.y1, l.y2), std::max(l.x1, l.x2),
+                    std::max(l.y1, l.y2));
+    SetColor(0);
+    Line(l.x1, l.y1, l.x2, l.y2);
+  }
+  return lit;
+}
+
+// The same for the thin full ellipse outlines (x2, y2 are the radii).
+int64_t EllipsePixels(const std::vector<Shape>& ellipses) {
+  OpenScreen();
+  int64_t lit = 0;
+  for (const Shape& e : ellipses) {
+    SetColor(15);
+    Ellipse(e.x1, e.y1, 0, 360, e.x2, e.y2);
+    lit += CountLit(e.x1 - e.x2, e.y1 - e.y2, e.x1 + e.x2, e.y1 + e.y2);
+    SetColor(0);
+    Ellipse(e.x1, e.y1, 0, 360, e.x2, e.y2);
+  }
+  return lit;
+}
+
+// Reports "time_per_pixel": CPU seconds per iteration over the pixels one
+// iteration lights (printed as e.g. 1.5ns).
+void ReportTimePerPixel(benchmark::State& state, int64_t pixels) {
+  state.counters["time_per_pixel"] =
+      benchmark::Counter(static_cast<double>(pixels),
+                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 // 10,000 lines between random points of the screen, per iteration.
 void Lines(benchmark::State& state, uint16_t style, uint16_t thickness, int16_t mode) {
   OpenScreen();
@@ -76,7 +127,10 @@ void Lines(benchmark::State& state, uint16_t style, uint16_t thickness, int16_t 
   }
 }
 
-void BM_Lines10000(benchmark::State& state) { Lines(state, SolidLn, NormWidth, CopyPut); }
+void BM_Lines10000(benchmark::State& state) {
+  Lines(state, SolidLn, NormWidth, CopyPut);
+  ReportTimePerPixel(state, LinePixels(RandomShapes(10000, 7, 0)));
+}
 void BM_Lines10000DashedThickXor(benchmark::State& state) {
   Lines(state, DashedLn, ThickWidth, XORPut);
 }
@@ -92,6 +146,7 @@ void BM_Ellipses1000(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(FramebufferPixels()[0]);
   }
+  ReportTimePerPixel(state, EllipsePixels(ellipses));
 }
 
 void BM_FillEllipses1000(benchmark::State& state) {
