@@ -5,11 +5,9 @@
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
-#include <unistd.h>
-
+#include "file_tool/output_file.h"
 #include "platform/host.h"
 #include "platform/screen_size.h"
 
@@ -71,24 +69,8 @@ bool WriteFramebufferPng(const std::string& path, int16_t x1, int16_t y1, int16_
     for (int copy = 0; copy < scale; ++copy) rows.push_back(row);
   }
 
-  const std::string temporary = path + ".~" + std::to_string(getpid());
-  std::FILE* file = std::fopen(temporary.c_str(), "wbx");
-  if (file == nullptr) {
-    error = std::strerror(errno);
-    return false;
-  }
-  const bool written = WriteRows(file, rows, width);
-  const bool flushed = std::fflush(file) == 0;
-  const bool closed = std::fclose(file) == 0;
-  if (!written || !flushed || !closed) {
-    std::remove(temporary.c_str());
-    error = "write error";
-    return false;
-  }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    error = std::strerror(errno);
-    std::remove(temporary.c_str());
-    return false;
-  }
-  return true;
+  OutputFile out;
+  if (!OpenOutputFile(path, out, error)) return false;
+  const bool written = WriteRows(out.file, rows, width);
+  return FinishOutputFile(out, written, path, error);
 }

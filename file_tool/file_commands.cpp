@@ -1,5 +1,6 @@
 #include "file_tool/file_commands.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -8,6 +9,7 @@
 #include "desktop/canvas_repaint.h"
 #include "desktop/layout_files.h"
 #include "file_tool/canvas_png.h"
+#include "file_tool/canvas_svg.h"
 #include "file_tool/file_check.h"
 #include "file_tool/file_records.h"
 #include "file_tool/record_listing.h"
@@ -23,7 +25,7 @@ constexpr const char* ToolName = "vgadraw-file";
 constexpr const char* Usage =
     "usage: vgadraw-file list FILE [--as drawing|library]\n"
     "       vgadraw-file check FILE [--library ICONS]\n"
-    "       vgadraw-file render FILE -o OUT.png [--library ICONS] [--scale N] [--screen]";
+    "       vgadraw-file render FILE -o OUT.png|OUT.svg [--library ICONS] [--scale N] [--screen]";
 
 struct Options {
   std::string Command;
@@ -38,6 +40,12 @@ struct Options {
 int Fail(int status, const std::string& message) {
   std::fprintf(stderr, "%s: %s\n", ToolName, message.c_str());
   return status;
+}
+
+// Whether name ends in extension and has more before it.
+bool HasExtension(const std::string& name, const std::string& extension) {
+  return name.size() > extension.size() &&
+         name.compare(name.size() - extension.size(), extension.size(), extension) == 0;
 }
 
 bool ParseScale(const std::string& text, int& scale) {
@@ -98,12 +106,11 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
     return false;
   }
   if (render && options.Output.empty()) {
-    error = "render needs -o OUT.png";
+    error = "render needs -o OUT.png or -o OUT.svg";
     return false;
   }
-  if (render && !(options.Output.size() > 4 &&
-                  options.Output.compare(options.Output.size() - 4, 4, ".png") == 0)) {
-    error = "the output must be a .png file: '" + options.Output + "'";
+  if (render && !HasExtension(options.Output, ".png") && !HasExtension(options.Output, ".svg")) {
+    error = "the output must be a .png or .svg file: '" + options.Output + "'";
     return false;
   }
   return true;
@@ -183,13 +190,21 @@ int RenderCommand(const Options& options) {
   }
   if (!Load(DrawingListNumber, options.File, records)) return ExitRefused;
   RepaintCanvas();
+  int16_t x1 = Canvas.CanvasLeft;
+  int16_t y1 = Canvas.CanvasTop;
+  int16_t x2 = Canvas.CanvasRight;
+  int16_t y2 = Canvas.CanvasBottom;
+  if (options.Screen) {
+    x1 = 0;
+    y1 = 0;
+    x2 = ScreenWidth - 1;
+    y2 = ScreenHeight - 1;
+  }
   std::string error;
   const bool written =
-      options.Screen
-          ? WriteFramebufferPng(options.Output, 0, 0, ScreenWidth - 1, ScreenHeight - 1,
-                                options.Scale, error)
-          : WriteFramebufferPng(options.Output, Canvas.CanvasLeft, Canvas.CanvasTop,
-                                Canvas.CanvasRight, Canvas.CanvasBottom, options.Scale, error);
+      HasExtension(options.Output, ".svg")
+          ? WriteFramebufferSvg(options.Output, x1, y1, x2, y2, options.Scale, error)
+          : WriteFramebufferPng(options.Output, x1, y1, x2, y2, options.Scale, error);
   if (!written) return Fail(ExitNotWritten, options.Output + ": cannot be written: " + error);
   return ExitDone;
 }

@@ -1,10 +1,11 @@
 // vgadraw-file run as a subprocess on small drawings and icons files that
 // the tests write: its listings, its findings and exit statuses, its PNGs
-// against the program's own canvas, and its answers to bad input.
+// and SVGs against the program's own canvas, and its answers to bad input.
 #include <gtest/gtest.h>
 #include <png.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -125,6 +126,55 @@ Decoded ReadPng(const fs::path& path) {
   std::fclose(file);
   d.ok = true;
   return d;
+}
+
+// A PNG of any kind as 8-bit RGBA, row by row; empty when it cannot be read.
+struct Rgba {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> bytes;   // 4 a pixel
+};
+
+Rgba ReadRgbaPng(const fs::path& path) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
+  image.format = PNG_FORMAT_RGBA;
+  Rgba out;
+  out.width = static_cast<int>(image.width);
+  out.height = static_cast<int>(image.height);
+  out.bytes.resize(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, out.bytes.data(), 0, nullptr)) {
+    png_image_free(&image);
+    return {};
+  }
+  return out;
+}
+
+// How many pixels of the RGBA picture are opaque and of the palette colour
+// of the same pixel of indices; 0 when the sizes differ.
+size_t PixelsInPaletteColour(const Rgba& picture, const std::vector<uint8_t>& indices) {
+  if (picture.bytes.size() != indices.size() * 4) return 0;
+  size_t equal = 0;
+  for (size_t i = 0; i < indices.size(); ++i) {
+    const uint8_t* p = picture.bytes.data() + i * 4;
+    const uint32_t rgb = static_cast<uint32_t>(p[0] << 16 | p[1] << 8 | p[2]);
+    if (p[3] == 0xFF && rgb == Palette[indices[i]]) ++equal;
+  }
+  return equal;
+}
+
+// Whether a program of this name is in a folder of PATH.
+bool OnPath(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  if (path == nullptr) return false;
+  std::stringstream folders(path);
+  std::string folder;
+  std::error_code error;
+  while (std::getline(folders, folder, ':')) {
+    if (!folder.empty() && fs::is_regular_file(fs::path(folder) / name, error)) return true;
+  }
+  return false;
 }
 
 // The framebuffer's rectangle x1..x2, y1..y2, each pixel scale x scale.
@@ -436,6 +486,105 @@ TEST_F(FileToolTest, RenderedPixelsAreTheProgramsCanvas) {
                          Canvas.CanvasBottom - 1, GetPixel(Canvas.CanvasLeft + 1, Canvas.CanvasTop + 1)));
 }
 
+// The share of pixels an SVG converted back to a PNG must have in the
+// program's own colour: the rasteriser may blend a few pixels at rectangle
+// edges, though crisp edges on whole units should leave none.
+constexpr double SvgMatchingShare = 0.99;
+
+TEST_F(FileToolTest, SvgConvertedBackShowsTheProgramsCanvas) {
+  if (!OnPath("rsvg-convert")) GTEST_SKIP() << "rsvg-convert is not on the PATH";
+  for (const RenderCase& c : RenderCases) {
+    SCOPED_TRACE(c.name);
+    const fs::path drawing = Write(std::string(c.name) + ".drw", c.drawing);
+    std::vector<std::string> args = {"render", drawing.filename().string(), "-o", "out.svg"};
+    if (!c.library.empty()) {
+      const fs::path icons = Write("icons", c.library);
+      ASSERT_EQ(LoadList(IconLibraryList, icons.string()), FileDone);
+      args.insert(args.end(), {"--library", "icons"});
+    } else {
+      ClearList(IconLibraryList);
+    }
+    ASSERT_EQ(LoadList(DrawingListNumber, drawing.string()), FileDone);
+    RepaintCanvas();
+
+    struct Shot {
+      int scale;
+      bool screen;
+    };
+    for (const Shot shot : {Shot{1, false}, Shot{2, false}, Shot{1, true}}) {
+      SCOPED_TRACE(std::to_string(shot.scale) + (shot.screen ? " screen" : " canvas"));
+      std::vector<std::string> shot_args = args;
+      if (shot.scale != 1) shot_args.insert(shot_args.end(), {"--scale", std::to_string(shot.scale)});
+      if (shot.screen) shot_args.push_back("--screen");
+      const ToolRun run = Run(shot_args);
+      ASSERT_EQ(run.status, 0) << run.err;
+      const std::string svg = ReadText(Path("out.svg"));
+      EXPECT_NE(svg.find("shape-rendering=\"crispEdges\""), std::string::npos);
+
+      const int x1 = shot.screen ? 0 : Canvas.CanvasLeft;
+      const int y1 = shot.screen ? 0 : Canvas.CanvasTop;
+      const int x2 = shot.screen ? ScreenWidth - 1 : Canvas.CanvasRight;
+      const int y2 = shot.screen ? ScreenHeight - 1 : Canvas.CanvasBottom;
+      const int width = (x2 - x1 + 1) * shot.scale;
+      const int height = (y2 - y1 + 1) * shot.scale;
+      EXPECT_NE(svg.find("viewBox=\"0 0 " + std::to_string(width) + " " + std::to_string(height) + "\""),
+                std::string::npos);
+
+      fs::remove(Path("back.png"));
+      const std::string convert = "cd " + Quote(folder_.string()) + " && rsvg-convert -w " +
+                                  std::to_string(width) + " -h " + std::to_string(height) +
+                                  " out.svg -o back.png 2>" + Quote(Path("rsvg.err").string());
+      ASSERT_EQ(std::system(convert.c_str()), 0) << ReadText(Path("rsvg.err"));
+      const Rgba back = ReadRgbaPng(Path("back.png"));
+      ASSERT_EQ(back.width, width);
+      ASSERT_EQ(back.height, height);
+      const std::vector<uint8_t> expected = Crop(x1, y1, x2, y2, shot.scale);
+      const size_t equal = PixelsInPaletteColour(back, expected);
+      EXPECT_GE(static_cast<double>(equal), SvgMatchingShare * static_cast<double>(expected.size()))
+          << equal << " of " << expected.size() << " pixels in the canvas colour";
+    }
+  }
+}
+
+// Runs repeated on the rows below merge: the empty canvas, a frame of one
+// colour round a plain panel, is five rectangles at any scale.
+TEST_F(FileToolTest, SvgOfTheEmptyCanvasIsFiveRectangles) {
+  Write("drawing", {Head});
+  ClearList(IconLibraryList);
+  ASSERT_EQ(LoadList(DrawingListNumber, Path("drawing").string()), FileDone);
+  RepaintCanvas();
+  const int16_t l = Canvas.CanvasLeft, t = Canvas.CanvasTop;
+  const int16_t r = Canvas.CanvasRight, b = Canvas.CanvasBottom;
+  const uint8_t frame = GetPixel(l, t);
+  const uint8_t panel = GetPixel(l + 1, t + 1);
+  ASSERT_TRUE(AllPixels(l, t, r, t, frame) && AllPixels(l, b, r, b, frame) &&
+              AllPixels(l, t, l, b, frame) && AllPixels(r, t, r, b, frame));
+  ASSERT_TRUE(AllPixels(l + 1, t + 1, r - 1, b - 1, panel));
+  ASSERT_NE(frame, panel);
+
+  constexpr int scale = 2;
+  const ToolRun run = Run({"render", "drawing", "-o", "out.svg", "--scale", std::to_string(scale)});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string svg = ReadText(Path("out.svg"));
+  const int w = r - l + 1, h = b - t + 1;
+  const auto rect = [&](int x, int y, int width, int height, uint8_t colour) {
+    char text[128];
+    std::snprintf(text, sizeof text, "<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\" fill=\"#%06X\"/>",
+                  x * scale, y * scale, width * scale, height * scale,
+                  static_cast<unsigned>(Palette[colour]));
+    return std::string(text);
+  };
+  for (const std::string& expected :
+       {rect(0, 0, w, 1, frame), rect(0, 1, 1, h - 2, frame), rect(1, 1, w - 2, h - 2, panel),
+        rect(w - 1, 1, 1, h - 2, frame), rect(0, h - 1, w, 1, frame)}) {
+    EXPECT_NE(svg.find(expected), std::string::npos) << expected << "\n" << svg;
+  }
+  size_t rects = 0;
+  for (size_t at = svg.find("<rect"); at != std::string::npos; at = svg.find("<rect", at + 1)) ++rects;
+  EXPECT_EQ(rects, 5u) << svg.substr(0, 2000);
+  EXPECT_EQ(StrayFiles({"drawing", "out.svg"}), std::vector<std::string>{});
+}
+
 struct BadRun {
   const char* name;
   std::vector<std::string> args;
@@ -446,6 +595,7 @@ struct BadRun {
 TEST_F(FileToolTest, BadOptionsAndOutputsFailWithOneLineAndNoFile) {
   Write("drawing", {Head, Colour15, {KindLine, 1, 1, 50, 50}});
   fs::create_directory(Path("folder.png"));
+  fs::create_directory(Path("folder.svg"));
   const BadRun cases[] = {
       {"no_command", {}, 3, "usage"},
       {"unknown_command", {"draw", "drawing"}, 3, "unknown command 'draw'"},
@@ -455,7 +605,11 @@ TEST_F(FileToolTest, BadOptionsAndOutputsFailWithOneLineAndNoFile) {
       {"option_of_other_command", {"list", "drawing", "--library", "x"}, 3, "unknown option"},
       {"library_without_file", {"check", "drawing", "--library"}, 3, "--library needs a file"},
       {"render_without_output", {"render", "drawing"}, 3, "render needs -o"},
-      {"not_png", {"render", "drawing", "-o", "out.gif"}, 3, "must be a .png"},
+      {"not_png", {"render", "drawing", "-o", "out.gif"}, 3, "must be a .png or .svg"},
+      {"svg_without_name", {"render", "drawing", "-o", ".svg"}, 3, "must be a .png or .svg"},
+      {"svg_scale_large", {"render", "drawing", "-o", "out.svg", "--scale", "17"}, 3, "--scale"},
+      {"svg_missing_folder", {"render", "drawing", "-o", "no/such/out.svg"}, 4, "cannot be written"},
+      {"svg_output_is_folder", {"render", "drawing", "-o", "folder.svg"}, 4, "cannot be written"},
       {"scale_zero", {"render", "drawing", "-o", "out.png", "--scale", "0"}, 3, "--scale"},
       {"scale_word", {"render", "drawing", "-o", "out.png", "--scale", "big"}, 3, "--scale"},
       {"scale_large", {"render", "drawing", "-o", "out.png", "--scale", "17"}, 3, "--scale"},
@@ -473,8 +627,9 @@ TEST_F(FileToolTest, BadOptionsAndOutputsFailWithOneLineAndNoFile) {
       EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     }
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(StrayFiles({"drawing", "folder.png"}), std::vector<std::string>{});
+    EXPECT_EQ(StrayFiles({"drawing", "folder.png", "folder.svg"}), std::vector<std::string>{});
     EXPECT_TRUE(fs::is_empty(Path("folder.png")));
+    EXPECT_TRUE(fs::is_empty(Path("folder.svg")));
   }
 }
 

@@ -1,0 +1,96 @@
+#include "file_tool/canvas_svg.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+#include "file_tool/canvas_png.h"
+#include "file_tool/output_file.h"
+#include "platform/host.h"
+#include "platform/screen_size.h"
+
+namespace {
+
+constexpr uint8_t ColourMask = 0x0F;   // a pixel's colour index in the palette
+
+// A run of one colour along a row, and how many rows it spans so far.
+struct Run {
+  int X;        // first column, from the rectangle's left
+  int Width;
+  uint8_t Colour;
+  int Top;      // first row, from the rectangle's top
+  int Height;
+};
+
+void AppendRect(std::string& svg, const Run& run, int scale) {
+  const uint32_t rgb = Palette[run.Colour & ColourMask];
+  char line[128];
+  std::snprintf(line, sizeof line, "<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\" fill=\"#%06X\"/>\n",
+                run.X * scale, run.Top * scale, run.Width * scale, run.Height * scale,
+                static_cast<unsigned>(rgb));
+  svg += line;
+}
+
+// The runs of screen row y between x1 and x2, each one row high at top.
+std::vector<Run> RowRuns(const uint8_t* pixels, int y, int x1, int x2, int top) {
+  std::vector<Run> runs;
+  const uint8_t* row = pixels + y * ScreenWidth;
+  for (int x = x1; x <= x2;) {
+    int end = x + 1;
+    while (end <= x2 && row[end] == row[x]) ++end;
+    runs.push_back({x - x1, end - x, row[x], top, 1});
+    x = end;
+  }
+  return runs;
+}
+
+// The SVG text: the rectangles of each row, a run that the row above had in
+// the same place and colour lengthening that row's rectangle instead.
+std::string SvgText(int x1, int y1, int x2, int y2, int scale) {
+  const int width = (x2 - x1 + 1) * scale;
+  const int height = (y2 - y1 + 1) * scale;
+  std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) +
+         "\" height=\"" + std::to_string(height) + "\" viewBox=\"0 0 " + std::to_string(width) +
+         " " + std::to_string(height) + "\" shape-rendering=\"crispEdges\">\n";
+  const uint8_t* pixels = FramebufferPixels();
+  std::vector<Run> open;   // the rectangles reaching the row above, left to right
+  for (int y = y1; y <= y2; ++y) {
+    std::vector<Run> runs = RowRuns(pixels, y, x1, x2, y - y1);
+    // Both rows' runs cover the whole width left to right, so one pass
+    // pairs the runs that start in the same column.
+    size_t above = 0;
+    for (Run& run : runs) {
+      while (above < open.size() && open[above].X < run.X) AppendRect(svg, open[above++], scale);
+      if (above < open.size() && open[above].X == run.X && open[above].Width == run.Width &&
+          open[above].Colour == run.Colour) {
+        run.Top = open[above].Top;
+        run.Height = open[above].Height + 1;
+        ++above;
+      }
+    }
+    while (above < open.size()) AppendRect(svg, open[above++], scale);
+    open = std::move(runs);
+  }
+  for (const Run& run : open) AppendRect(svg, run, scale);
+  svg += "</svg>\n";
+  return svg;
+}
+
+}  // namespace
+
+bool WriteFramebufferSvg(const std::string& path, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
+                         int scale, std::string& error) {
+  if (x1 < 0 || y1 < 0 || x2 >= ScreenWidth || y2 >= ScreenHeight || x1 > x2 || y1 > y2 ||
+      scale < 1 || scale > MaxPngScale) {
+    error = "nothing to write";
+    return false;
+  }
+  const std::string svg = SvgText(x1, y1, x2, y2, scale);
+
+  OutputFile out;
+  if (!OpenOutputFile(path, out, error)) return false;
+  const bool written = std::fwrite(svg.data(), 1, svg.size(), out.file) == svg.size();
+  return FinishOutputFile(out, written, path, error);
+}

@@ -1,0 +1,16 @@
+// Writing a rectangle of the framebuffer as an SVG picture of the same
+// pixels: each run of one colour along a row is a rectangle, and runs that
+// repeat on the rows below it are merged into one taller rectangle. Every
+// pixel is scale x scale units of the picture, in the standard palette. The
+// file is written under a temporary name beside it and renamed over the name
+// only when complete, so a failure leaves no half-written file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The rectangle x1..x2, y1..y2 (corners included, on the screen) at scale
+// 1..MaxPngScale into path; false, with the reason in error, when it cannot
+// be written.
+bool WriteFramebufferSvg(const std::string& path, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
+                         int scale, std::string& error);
