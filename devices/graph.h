@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/screen_size.h"
+#include "platform/host.h"   // ScreenWidth, ScreenHeight
 
 // InitGraph's driver and mode numbers.
 constexpr int Detect = 0;

@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <vector>
 
+#include "devices/graph.h"
 #include "file_tool/output_file.h"
 #include "platform/host.h"
-#include "platform/screen_size.h"
 
 namespace {
 

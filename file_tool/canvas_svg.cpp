@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "devices/graph.h"
 #include "file_tool/canvas_png.h"
 #include "file_tool/output_file.h"
 #include "platform/host.h"
-#include "platform/screen_size.h"
 
 namespace {
 

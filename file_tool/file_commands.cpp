@@ -8,13 +8,12 @@
 
 #include "desktop/canvas_repaint.h"
 #include "desktop/layout_files.h"
+#include "devices/graph.h"
 #include "file_tool/canvas_png.h"
 #include "file_tool/canvas_svg.h"
 #include "file_tool/file_check.h"
 #include "file_tool/file_records.h"
 #include "file_tool/record_listing.h"
-#include "platform/screen_size.h"
-#include "platform/script/script_host.h"
 #include "program/drawing_settings.h"
 #include "shell/start_up.h"
 #include "store/object_list.h"
@@ -182,7 +181,6 @@ int RenderCommand(const Options& options) {
                                     std::string(DesktopLayoutFile) +
                                     "): they are not in the current folder");
   }
-  ScriptReset();
   StartUp();
   FileRecords records;
   if (!options.Library.empty() && !Load(IconLibraryList, options.Library, records)) {

@@ -21,9 +21,35 @@
 
 #include <cstdint>
 
-#include "platform/key_codes.h"
 #include "platform/mouse_driver.h"
-#include "platform/screen_size.h"
+
+// The size of the screen in pixels, the one definition shared by the hosts
+// and the graphics operations (devices/graph.h).
+constexpr int ScreenWidth = 640;
+constexpr int ScreenHeight = 480;
+
+// The keyboard's character codes as the hosts deliver them and the program's
+// keyboard (devices/keyboard.h) reads them. Printable characters come as
+// their ASCII codes; the keys below come as these codes, and a key without a
+// character comes as 0 followed by its PC scan code.
+constexpr uint8_t KeyEnter = 13;
+constexpr uint8_t KeyBackspace = 8;
+constexpr uint8_t KeyEscape = 27;
+constexpr uint8_t KeyTab = 9;
+
+// Scan codes, each delivered after a 0.
+constexpr uint8_t ScanF1 = 59;   // F1..F10 are 59..68
+constexpr uint8_t ScanF10 = 68;
+constexpr uint8_t ScanHome = 71;
+constexpr uint8_t ScanUp = 72;
+constexpr uint8_t ScanPageUp = 73;
+constexpr uint8_t ScanLeft = 75;
+constexpr uint8_t ScanRight = 77;
+constexpr uint8_t ScanEnd = 79;
+constexpr uint8_t ScanDown = 80;
+constexpr uint8_t ScanPageDown = 81;
+constexpr uint8_t ScanInsert = 82;
+constexpr uint8_t ScanDelete = 83;
 
 // The mouse driver. Show and hide nest: the cursor starts hidden, each hide
 // counts, and the cursor is shown only when every hide has been matched by a
@@ -35,7 +61,7 @@ void MouseDriverHideCursor();
 void MouseDriverRead(uint16_t& buttons, uint16_t& x, uint16_t& y);
 
 // The keyboard. HostReadKey waits for and returns the next character code
-// (platform/key_codes.h): printable ASCII as typed, KeyEnter, KeyBackspace,
+// (the codes above): printable ASCII as typed, KeyEnter, KeyBackspace,
 // KeyEscape, KeyTab; a key without a character gives 0 and then its PC scan
 // code on the next call.
 // HostKeyPressed tells whether a code is waiting, without taking it.

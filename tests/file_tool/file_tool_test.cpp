@@ -17,7 +17,6 @@
 #include "desktop/canvas_repaint.h"
 #include "devices/graph.h"
 #include "platform/host.h"
-#include "platform/screen_size.h"
 #include "program/drawing_settings.h"
 #include "store/list_files.h"
 #include "store/object_list.h"

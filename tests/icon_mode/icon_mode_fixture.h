@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/screen_size.h"
+#include "devices/graph.h"
 #include "store/object_list.h"
 #include "tests/fixture/records.h"
 #include "tests/fixture/session.h"

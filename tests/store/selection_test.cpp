@@ -8,7 +8,6 @@
 
 #include "devices/canvas_clip.h"
 #include "devices/graph.h"
-#include "platform/screen_size.h"
 #include "program/drawing_settings.h"
 #include "program/words.h"
 #include "store/icon_library.h"
