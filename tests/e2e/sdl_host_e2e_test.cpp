@@ -91,6 +91,27 @@ class X11Test : public testing::Test {
     ASSERT_EQ(RunTool(session_, argv, output), 0) << output;
   }
 
+  // The pixel at (x, y) of the window in a screenshot of the screen.
+  uint32_t At(const Screenshot& shot, int x, int y) const {
+    return shot.At(window_x_ + x, window_y_ + y);
+  }
+
+  // The pointer to (x, y) of the window.
+  void Move(int x, int y) {
+    Xdotool({"mousemove", "--window", window_, std::to_string(x), std::to_string(y)});
+  }
+
+  // Waits until the window shows the colour at (x, y). Each step of a
+  // session waits so for the program to show it has taken the last one, so
+  // that a slow build never sees a click after the pointer has moved on.
+  bool WaitForPixel(int x, int y, uint32_t colour) {
+    Screenshot shot;
+    for (Poll poll = PollFor(SeeTimeoutMs); PollAgain(poll);) {
+      if (TakeScreenshot(session_, shot) && At(shot, x, y) == colour) return true;
+    }
+    return false;
+  }
+
   // Closes the window as a window manager's close button does; the program
   // must end with status 0, and quietly unless told otherwise.
   void CloseAndExpectStatusZero(bool quiet = true) {
@@ -304,13 +325,10 @@ TEST_F(X11Test, VgadrawShowsTheDesktopAndEndsWithStatusZeroWhenClosed) {
   // The cursor out of the way, at the screen's top right.
   Xdotool({"mousemove", "--window", window_, "630", "5"});
 
-  auto at = [&](const Screenshot& shot, int x, int y) {
-    return shot.At(window_x_ + x, window_y_ + y);
-  };
   Screenshot shot;
   bool drawn = false;
   for (Poll poll = PollFor(SeeTimeoutMs); !drawn && PollAgain(poll);) {
-    drawn = TakeScreenshot(session_, shot) && at(shot, 250, 200) == LightGrey;
+    drawn = TakeScreenshot(session_, shot) && At(shot, 250, 200) == LightGrey;
   }
   ASSERT_TRUE(drawn) << "the canvas never appeared";
 
@@ -318,19 +336,19 @@ TEST_F(X11Test, VgadrawShowsTheDesktopAndEndsWithStatusZeroWhenClosed) {
   // and a 4-pixel colour-1 shadow to the right and below.
   int wrong = 0;
   for (int y = 17; y <= 389; ++y) {
-    for (int x = 17; x <= 499; ++x) wrong += at(shot, x, y) != LightGrey;
+    for (int x = 17; x <= 499; ++x) wrong += At(shot, x, y) != LightGrey;
   }
   EXPECT_EQ(wrong, 0) << "canvas pixels not light grey";
   for (int i = 16; i <= 390; ++i) {
-    EXPECT_EQ(at(shot, 16, i), Blue) << "left frame at y " << i;
-    EXPECT_EQ(at(shot, 500, i), Blue) << "right frame at y " << i;
+    EXPECT_EQ(At(shot, 16, i), Blue) << "left frame at y " << i;
+    EXPECT_EQ(At(shot, 500, i), Blue) << "right frame at y " << i;
   }
   for (int i = 16; i <= 500; ++i) {
-    EXPECT_EQ(at(shot, i, 16), Blue) << "top frame at x " << i;
-    EXPECT_EQ(at(shot, i, 390), Blue) << "bottom frame at x " << i;
+    EXPECT_EQ(At(shot, i, 16), Blue) << "top frame at x " << i;
+    EXPECT_EQ(At(shot, i, 390), Blue) << "bottom frame at x " << i;
   }
-  EXPECT_EQ(at(shot, 502, 200), Blue);
-  EXPECT_EQ(at(shot, 250, 393), Blue);
+  EXPECT_EQ(At(shot, 502, 200), Blue);
+  EXPECT_EQ(At(shot, 250, 393), Blue);
 
   // The desktop around it: the interleave pattern, light grey on black.
   int grey = 0, black = 0, other = 0;
@@ -339,7 +357,7 @@ TEST_F(X11Test, VgadrawShowsTheDesktopAndEndsWithStatusZeroWhenClosed) {
       bool panel = x >= 16 && x <= 504 && y >= 16 && y <= 394;
       bool cursor = x >= 620 && y <= 30;
       if (panel || cursor) continue;
-      uint32_t p = at(shot, x, y);
+      uint32_t p = At(shot, x, y);
       grey += p == LightGrey;
       black += p == Black;
       other += p != LightGrey && p != Black;
@@ -374,47 +392,34 @@ TEST_F(X11Test, VgadrawMovesAnIconOpensTheMenuAndEndsByTheExitIcon) {
   const IconPlace line = LayoutIcon(0), exit = LayoutIcon(7);
   ASSERT_GT(line.size, 30);
   ASSERT_GT(exit.size, 30);
-  auto at = [&](const Screenshot& shot, int x, int y) {
-    return shot.At(window_x_ + x, window_y_ + y);
-  };
-  auto wait_for = [&](int x, int y, uint32_t colour) {
-    Screenshot shot;
-    for (Poll poll = PollFor(SeeTimeoutMs); PollAgain(poll);) {
-      if (TakeScreenshot(session_, shot) && at(shot, x, y) == colour) return true;
-    }
-    return false;
-  };
-  auto move = [&](int x, int y) {
-    Xdotool({"mousemove", "--window", window_, std::to_string(x), std::to_string(y)});
-  };
-  ASSERT_TRUE(wait_for(250, 200, LightGrey)) << "the canvas never appeared";
-  ASSERT_TRUE(wait_for(line.x, line.y + line.size / 2, Black)) << "no line icon";
+  ASSERT_TRUE(WaitForPixel(250, 200, LightGrey)) << "the canvas never appeared";
+  ASSERT_TRUE(WaitForPixel(line.x, line.y + line.size / 2, Black)) << "no line icon";
 
   // Drag the line icon by its middle down to y 330: its frame shows there.
   const int grab_x = line.x + line.size / 2, grab_y = line.y + line.size / 3;
-  move(grab_x, grab_y);
+  Move(grab_x, grab_y);
   Xdotool({"mousedown", "1"});
   // The drag has begun when its XOR outline lies over the icon's frame.
   constexpr uint32_t DarkGrey = 0x555555;   // colour 8 over the black frame
-  ASSERT_TRUE(wait_for(line.x + line.size / 2, line.y, DarkGrey)) << "no outline";
-  for (int y = grab_y; y <= 330; y += 40) move(grab_x, y);
-  move(grab_x, 330);
+  ASSERT_TRUE(WaitForPixel(line.x + line.size / 2, line.y, DarkGrey)) << "no outline";
+  for (int y = grab_y; y <= 330; y += 40) Move(grab_x, y);
+  Move(grab_x, 330);
   Xdotool({"mouseup", "1"});
   const int new_top = 330 - (grab_y - line.y);
-  EXPECT_TRUE(wait_for(line.x, new_top + line.size / 2, Black)) << "the icon did not land";
-  EXPECT_TRUE(wait_for(line.x + line.size, new_top + line.size, Black));
+  EXPECT_TRUE(WaitForPixel(line.x, new_top + line.size / 2, Black)) << "the icon did not land";
+  EXPECT_TRUE(WaitForPixel(line.x + line.size, new_top + line.size, Black));
 
   // A right click on the canvas opens the menu: its MENU button's colour-3
   // ring; a left click outside the menu closes it again.
-  move(250, 200);
+  Move(250, 200);
   Xdotool({"click", "3"});
-  EXPECT_TRUE(wait_for(250 + 66 + 2, 200 + 8 + 12, Cyan)) << "no menu";
-  move(470, 60);
+  EXPECT_TRUE(WaitForPixel(250 + 66 + 2, 200 + 8 + 12, Cyan)) << "no menu";
+  Move(470, 60);
   Xdotool({"click", "1"});
-  EXPECT_TRUE(wait_for(250 + 66 + 2, 200 + 8 + 12, LightGrey)) << "the menu stayed";
+  EXPECT_TRUE(WaitForPixel(250 + 66 + 2, 200 + 8 + 12, LightGrey)) << "the menu stayed";
 
   // The exit icon ends the program with status 0, saying nothing.
-  move(exit.x + exit.size / 2, exit.y + exit.size / 2);
+  Move(exit.x + exit.size / 2, exit.y + exit.size / 2);
   Xdotool({"click", "3"});
   int status = -1;
   ASSERT_TRUE(WaitForExit(program_, SeeTimeoutMs, status)) << "still running after the exit icon";
@@ -428,48 +433,33 @@ TEST_F(X11Test, VgadrawDrawsALineWithTheLineTool) {
   Start(800, 600, {VGADRAW_PATH}, VGADRAW_RUN_DIR);
   if (HasFatalFailure()) return;
   const IconPlace line = LayoutIcon(0);
-  auto move = [&](int x, int y) {
-    Xdotool({"mousemove", "--window", window_, std::to_string(x), std::to_string(y)});
-  };
-  auto at = [&](const Screenshot& shot, int x, int y) {
-    return shot.At(window_x_ + x, window_y_ + y);
-  };
-  // Each step waits until the program shows it has taken the last one, so
-  // that a slow build never sees a click after the pointer has moved on.
-  auto wait_for = [&](int x, int y, uint32_t colour) {
-    Screenshot shot;
-    for (Poll poll = PollFor(SeeTimeoutMs); PollAgain(poll);) {
-      if (TakeScreenshot(session_, shot) && at(shot, x, y) == colour) return true;
-    }
-    return false;
-  };
   constexpr uint32_t Brown = 0xAA5500;   // colour 6: the canvas face under the XOR crosshair
   constexpr uint32_t Green = 0x00AA00;   // colour 2: under the crosshair and the band
-  ASSERT_TRUE(wait_for(250, 200, LightGrey)) << "the canvas never appeared";
+  ASSERT_TRUE(WaitForPixel(250, 200, LightGrey)) << "the canvas never appeared";
 
   // The line icon, then into the canvas: the crosshair follows the pointer.
-  move(line.x + line.size / 2, line.y + line.size / 2);
+  Move(line.x + line.size / 2, line.y + line.size / 2);
   Xdotool({"click", "3"});
-  move(100, 120);
-  ASSERT_TRUE(wait_for(100, 300, Brown)) << "no crosshair";
+  Move(100, 120);
+  ASSERT_TRUE(WaitForPixel(100, 300, Brown)) << "no crosshair";
   // A right click at (100, 120) for the start; the band follows to (200, 120).
   Xdotool({"click", "3"});
-  move(200, 120);
-  ASSERT_TRUE(wait_for(150, 120, Green)) << "no rubber band";
+  Move(200, 120);
+  ASSERT_TRUE(WaitForPixel(150, 120, Green)) << "no rubber band";
   // A left click at (300, 120) draws the line in colour 15, under the
   // crosshair's row.
-  move(300, 120);
+  Move(300, 120);
   Xdotool({"click", "1"});
-  ASSERT_TRUE(wait_for(150, 120, Yellow)) << "no line drawn";
+  ASSERT_TRUE(WaitForPixel(150, 120, Yellow)) << "no line drawn";
   // Out of the canvas: the tool ends, the crosshair goes, the line stays.
-  move(560, 300);
-  EXPECT_TRUE(wait_for(150, 120, White)) << "the crosshair stayed";
+  Move(560, 300);
+  EXPECT_TRUE(WaitForPixel(150, 120, White)) << "the crosshair stayed";
   Screenshot shot;
   ASSERT_TRUE(TakeScreenshot(session_, shot));
   int wrong = 0;
-  for (int x = 100; x <= 300; ++x) wrong += at(shot, x, 120) != White;
+  for (int x = 100; x <= 300; ++x) wrong += At(shot, x, 120) != White;
   EXPECT_EQ(wrong, 0) << "pixels of the line not white";
-  EXPECT_EQ(at(shot, 300, 300), LightGrey) << "the crosshair's column stayed";
+  EXPECT_EQ(At(shot, 300, 300), LightGrey) << "the crosshair's column stayed";
   CloseAndExpectStatusZero();
 }
 
@@ -482,18 +472,12 @@ TEST_F(X11Test, VgadrawSavesTheDrawingInIconModeAndComesBack) {
   if (HasFatalFailure()) return;
   const IconPlace mode = LayoutIcon(2), save = LayoutIcon(0), back = LayoutIcon(6),
                   last = LayoutIcon(7);
-  auto move = [&](int x, int y) {
-    Xdotool({"mousemove", "--window", window_, std::to_string(x), std::to_string(y)});
-  };
-  auto at = [&](const Screenshot& shot, int x, int y) {
-    return shot.At(window_x_ + x, window_y_ + y);
-  };
   // Icon 7's square: the door of the main set has black strokes inside it,
   // icon mode's empty picture none.
   auto strokes_in_icon_7 = [&](const Screenshot& shot) {
     int black = 0;
     for (int y = last.y + 2; y < last.y + last.size - 1; ++y)
-      for (int x = last.x + 2; x < last.x + last.size - 1; ++x) black += at(shot, x, y) == Black;
+      for (int x = last.x + 2; x < last.x + last.size - 1; ++x) black += At(shot, x, y) == Black;
     return black;
   };
   auto wait_for_icon_7 = [&](bool strokes) {
@@ -505,23 +489,23 @@ TEST_F(X11Test, VgadrawSavesTheDrawingInIconModeAndComesBack) {
   };
   ASSERT_TRUE(wait_for_icon_7(true)) << "no main desktop";
 
-  move(mode.x + mode.size / 2, mode.y + mode.size / 2);
+  Move(mode.x + mode.size / 2, mode.y + mode.size / 2);
   Xdotool({"click", "3"});
   ASSERT_TRUE(wait_for_icon_7(false)) << "icon mode's pictures never appeared";
 
   // Save the drawing: once the dialog shows (its "ok" button's colour-3
   // ring), the name typed into it, then its "ok".
-  move(save.x + save.size / 2, save.y + save.size / 2);
+  Move(save.x + save.size / 2, save.y + save.size / 2);
   Xdotool({"click", "3"});
   Screenshot shot;
   bool dialog = false;
   for (Poll poll = PollFor(SeeTimeoutMs); !dialog && PollAgain(poll);) {
-    dialog = TakeScreenshot(session_, shot) && at(shot, 201 + 20 + 2, 160 + 160 + 12) == Cyan;
+    dialog = TakeScreenshot(session_, shot) && At(shot, 201 + 20 + 2, 160 + 160 + 12) == Cyan;
   }
   ASSERT_TRUE(dialog) << "no save dialog";
   Xdotool({"type", name});
   Xdotool({"key", "Return"});
-  move(201 + 40, 160 + 170);
+  Move(201 + 40, 160 + 170);
   Xdotool({"click", "1"});
   // The start-up drawing: the head, a colour and a line-style record.
   bool saved = false;
@@ -530,7 +514,7 @@ TEST_F(X11Test, VgadrawSavesTheDrawingInIconModeAndComesBack) {
   }
   EXPECT_TRUE(saved) << "no drawing file of 3 records at " << path;
 
-  move(back.x + back.size / 2, back.y + back.size / 2);
+  Move(back.x + back.size / 2, back.y + back.size / 2);
   Xdotool({"click", "3"});
   EXPECT_TRUE(wait_for_icon_7(true)) << "the main desktop did not come back";
   std::remove(path.c_str());

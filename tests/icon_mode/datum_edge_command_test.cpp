@@ -107,9 +107,7 @@ TEST_F(DatumEdgeCommandTest, MovesTheDrawingAndShowsIt) {
     EXPECT_EQ(DifferingOutside(ScreenPixels(), before, 16, 16, 504, 394), 0)
         << "nothing left beside the canvas";
     // Nothing on the canvas but the moved drawing: no crosshair, no box.
-    const Pixels shown = ScreenPixels();
-    RepaintCanvas();
-    EXPECT_EQ(DifferingPixels(ScreenPixels(), shown), 0) << DescribeDifference(ScreenPixels(), shown);
+    ExpectCanvasIsItsReplay();
   }
 }
 

@@ -187,9 +187,7 @@ TEST_F(FileCommandsTest, ALoadedDrawingKeepsItsNegativeRecordsAndGetsTheSettings
 
   // The canvas shows the loaded drawing and nothing else.
   EXPECT_TRUE(AllPixels(116, 166, 166, 196, 2)) << "the bar in the file's colour";
-  const Pixels shown = ScreenPixels();
-  RepaintCanvas();
-  EXPECT_EQ(DifferingPixels(ScreenPixels(), shown), 0) << DescribeDifference(ScreenPixels(), shown);
+  ExpectCanvasIsItsReplay();
 
   // What is drawn next replays in the colour the user sees.
   RecordObject(KindBar, 300, 250, 40, 40);
@@ -216,9 +214,7 @@ TEST_F(FileCommandsTest, TheLibraryRoundTripsThroughItsFile) {
   LoadFileCommand(true);
   EXPECT_EQ(ListRecords(IconLibraryList), saved) << "the library loads back equal";
   EXPECT_EQ(ListRecords(DrawingListNumber), drawing) << "nothing is recorded for a library";
-  const Pixels shown = ScreenPixels();
-  RepaintCanvas();
-  EXPECT_EQ(DifferingPixels(ScreenPixels(), shown), 0) << "the drawing is shown";
+  ExpectCanvasIsItsReplay();
 }
 
 // ---- Failures. Each one shows its message, changes nothing, and icon mode

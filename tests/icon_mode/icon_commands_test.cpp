@@ -171,9 +171,7 @@ TEST_F(IconCommandsTest, InsertReplacesTheDrawingShowsItAndRecordsTheSettingsInF
   // The canvas shows the line and not the bar, and is the drawing's replay.
   EXPECT_TRUE(AllPixels(40, 40, 200, 40, 2)) << "the icon's line";
   EXPECT_FALSE(AllPixels(100, 100, 160, 140, 15)) << "the old bar is gone";
-  const Pixels shown = ScreenPixels();
-  RepaintCanvas();
-  EXPECT_EQ(DifferingPixels(ScreenPixels(), shown), 0) << DescribeDifference(ScreenPixels(), shown);
+  ExpectCanvasIsItsReplay();
 
   // What is drawn next replays in the colour the user sees.
   RecordObject(KindBar, 300, 250, 40, 40);

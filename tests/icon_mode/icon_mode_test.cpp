@@ -328,9 +328,7 @@ TEST_F(IconModeCommands, EachIconAndMenuItemRunsItsCommand) {
     IconMode();
     c.check();
     // The canvas left is the drawing's replay.
-    const Pixels shown = ScreenPixels();
-    RepaintCanvas();
-    EXPECT_EQ(DifferingPixels(ScreenPixels(), shown), 0) << DescribeDifference(ScreenPixels(), shown);
+    ExpectCanvasIsItsReplay();
   }
 }
 

@@ -46,14 +46,6 @@ Pixels ScreenOutsideCanvas() {
                     Canvas.CanvasBottom);
 }
 
-void ToolTest::ExpectCanvasIsItsReplay() {
-  const Pixels before = ScreenPixels();
-  RepaintCanvas();
-  const Pixels after = ScreenPixels();
-  EXPECT_EQ(DifferingPixels(before, after), 0)
-      << "the screen the tool left vs its repaint:" << DescribeDifference(before, after);
-}
-
 void ToolTest::ExpectSameCanvasAfterSaveAndLoad() {
   // One file per process: CTest runs the cases in parallel.
   const std::string path =

@@ -36,16 +36,12 @@ void ExpectClipIsTheScreen();
 
 class ToolTest : public SessionTest {
  protected:
-  // The whole screen is unchanged by RepaintCanvas: no XOR residue, no
-  // crosshair, nothing drawn that the records do not replay. Leaves the
-  // repainted screen and the graphics settings the replay set.
-  void ExpectCanvasIsItsReplay();
-
   // Saves the DrawingList to a file, starts the program afresh, loads the
   // file and repaints: the canvas panel is as it was before. The session
   // then is the fresh one with the loaded drawing.
   void ExpectSameCanvasAfterSaveAndLoad();
 
-  // Both of the above: the canvas holds exactly its drawing.
+  // ExpectCanvasIsItsReplay and the above: the canvas holds exactly its
+  // drawing.
   void ExpectOnlyTheDrawing();
 };
