@@ -1,0 +1,35 @@
+// The browser host's input. Event handlers on the page's canvas (and, for
+// moves and releases, on the whole document, so that a drag that leaves the
+// canvas still ends) only record: the pointer in framebuffer pixels, the
+// buttons, the keys as character codes. The polling calls read the record.
+//
+// A press is remembered from its event: the button is reported down until a
+// read has seen it and for at least MinimumClickMs after the press, however
+// soon the release came, so that a quick click is seen as a held button by
+// loops that read the buttons several times for one press.
+#pragma once
+
+#include <cstdint>
+
+constexpr double MinimumClickMs = 60;
+
+// Registers the handlers on the canvas "#screen" once; later calls do nothing.
+void InputInstall();
+
+// The button word (1 left, 2 right, 4 middle) as a read at now_ms sees it;
+// the read counts as having seen the buttons it reports.
+uint16_t InputReadButtons(double now_ms);
+
+// The pointer in framebuffer pixels, clamped to the screen; the middle of
+// the screen until the first mouse event.
+void InputPointer(uint16_t& x, uint16_t& y);
+
+bool InputKeyWaiting();
+// The next character code; 0 when none is waiting.
+uint8_t InputTakeKey();
+
+// When the last input event came, in emscripten_get_now milliseconds.
+double InputLastEventMs();
+
+// No button down, no key waiting, the pointer in the middle.
+void InputReset();

@@ -1,0 +1,173 @@
+// The browser tests' session through the script host: the same presses,
+// clicks and keys at the same framebuffer points as tests/web/browser_test.js
+// gives the page. It checks the drawing the session makes, and leaves what
+// the browser's results are compared with in the folder named by
+// VGADRAW_WEB_REFERENCE_DIR (the test temporary folder when unset): the
+// start screen (start.txt, one hexadecimal digit per pixel, row by row), the
+// drawing file the session saves in icon mode (WEB.DAT), and the screen
+// while icon mode's load shows its message for a damaged file (message.txt).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "desktop/desktop_layout.h"
+#include "devices/mouse.h"
+#include "platform/host.h"
+#include "platform/script/script_host.h"
+#include "shell/command_loop.h"
+#include "store/object_list.h"
+#include "tests/fixture/dialog_probe.h"
+#include "tests/fixture/records.h"
+#include "tests/fixture/session.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The points of the session, shared with the browser test by value.
+constexpr uint16_t AwayX = 600, AwayY = 450;      // off the canvas, icons and menu
+constexpr uint16_t MenuX = 60, MenuY = 40;        // where the menu is opened
+constexpr uint16_t ConfirmOkX = 240, ConfirmOkY = 260;
+constexpr uint16_t FormOkX = 241, FormOkY = 330;
+constexpr int FillShapeItem = 1;
+constexpr int SaveDrawingIcon = 0;   // in icon mode
+constexpr int LoadDrawingIcon = 1;
+constexpr int LeaveIconModeIcon = 6;
+constexpr const char* FileName = "WEB.DAT";
+constexpr const char* DamagedName = "BAD.DAT";
+constexpr size_t DamagedSize = 25;   // not whole records
+
+constexpr uint32_t Held = 20;
+constexpr uint32_t Rest = 10;
+
+void Click(uint16_t x, uint16_t y, uint16_t button) {
+  ScriptMouse(x, y, NoButton, Rest);
+  ScriptMouse(x, y, button, Held);
+  ScriptMouse(x, y, NoButton, Rest);
+}
+
+void Leave() { ScriptMouse(AwayX, AwayY, NoButton, 40); }
+
+void ChooseIcon(int i) {
+  const uint16_t x = static_cast<uint16_t>(DesktopLayout.IconX[i] + DesktopLayout.IconSize[i] / 2);
+  const uint16_t y = static_cast<uint16_t>(DesktopLayout.IconY[i] + DesktopLayout.IconSize[i] / 2);
+  ScriptMouse(x, y, RightButton, 4);
+  ScriptMouse(x, y, NoButton, 4);
+}
+
+void ChooseMenuItem(int k) {
+  ScriptMouse(MenuX, MenuY, RightButton, 6);
+  ScriptMouse(MenuX, MenuY, NoButton, 6);
+  const uint16_t y = static_cast<uint16_t>(MenuY + 16 * k + 34);
+  ScriptMouse(MenuX + 100, y, LeftButton, 8);
+  ScriptMouse(MenuX + 100, y, NoButton, 6);
+}
+
+fs::path OutputFolder() {
+  const char* named = std::getenv("VGADRAW_WEB_REFERENCE_DIR");
+  fs::path folder = named && *named ? fs::path(named) : fs::path(testing::TempDir()) / "web_reference";
+  fs::create_directories(folder);
+  return folder;
+}
+
+void WriteScreen(const fs::path& path, const Pixels& pixels) {
+  std::ofstream out(path, std::ios::trunc);
+  for (uint8_t p : pixels) out << "0123456789abcdef"[p & 15];
+  ASSERT_TRUE(out.good()) << path;
+}
+
+std::vector<char> FileBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST_F(SessionTest, TheBrowserSessionDrawsFourObjectsAndSavesThemInIconMode) {
+  const fs::path folder = OutputFolder();
+  WriteScreen(folder / "start.txt", ScreenPixels());
+  fs::remove(FileName);
+
+  ScriptKeys("Hi\r");
+  ScriptKeys(std::string(FileName) + "\r");
+
+  ChooseIcon(LineIcon);
+  Click(100, 100, RightButton);
+  Click(200, 100, LeftButton);
+  Leave();
+
+  ChooseMenuItem(FillShapeItem);
+  Click(ConfirmOkX, ConfirmOkY, LeftButton);
+  ChooseIcon(EllipseIcon);
+  Click(300, 200, LeftButton);
+  Leave();
+
+  ChooseIcon(FloodFillIcon);
+  Click(400, 300, LeftButton);
+  Leave();
+
+  ChooseIcon(TextIcon);
+  Click(FormOkX, FormOkY, LeftButton);
+  Click(150, 300, LeftButton);
+  Leave();
+
+  ChooseIcon(IconModeIcon);
+  ChooseIcon(SaveDrawingIcon);
+  Click(FormOkX, FormOkY, LeftButton);
+  ChooseIcon(LeaveIconModeIcon);
+  Leave();
+  ChooseIcon(ExitIcon);
+
+  QuitRequested = false;
+  CommandLoop();
+  EXPECT_TRUE(QuitRequested);
+  EXPECT_EQ(ScriptKeysLeft(), 0u);
+
+  // The objects in the order drawn, whatever settings records lie between.
+  std::vector<ObjectKind> objects;
+  for (const ObjectRecord& r : DrawingRecords()) {
+    if (r.Kind == KindLine || r.Kind == KindFilledEllipse || r.Kind == KindFloodFill ||
+        r.Kind == KindText) {
+      objects.push_back(r.Kind);
+    }
+  }
+  EXPECT_EQ(objects, (std::vector<ObjectKind>{KindLine, KindFilledEllipse, KindFloodFill, KindText}));
+
+  const std::vector<char> saved = FileBytes(FileName);
+  EXPECT_EQ(saved.size(), 10 * ListRecords(DrawingListNumber).size()) << "the drawing as saved";
+  std::error_code error;
+  fs::copy_file(FileName, folder / FileName, fs::copy_options::overwrite_existing, error);
+  EXPECT_FALSE(error) << error.message();
+  fs::remove(FileName);
+}
+
+TEST_F(SessionTest, ADamagedFileLoadedInIconModeShowsWhyAndLeavesTheScreen) {
+  const fs::path folder = OutputFolder();
+  {
+    std::ofstream damaged(DamagedName, std::ios::binary | std::ios::trunc);
+    damaged << std::string(DamagedSize, '\xCE');
+  }
+  ChooseIcon(IconModeIcon);
+  ScriptMouse(AwayX, AwayY, NoButton, 8);
+  ChooseIcon(LoadDrawingIcon);
+  ScriptKeys(std::string(DamagedName) + "\r");
+  Click(FormOkX, FormOkY, LeftButton);
+  Pixels shown;
+  QuitRequested = false;
+  CAPTURE_OPEN_SCREEN(CommandLoop(), shown);
+  fs::remove(DamagedName);
+  // The box stands where the browser test looks for it.
+  constexpr int BoxLeft = 201, BoxTop = 190, BoxRight = 450, BoxBottom = 290;
+  Pixels icon_mode;
+  ScriptReset();
+  ChooseIcon(IconModeIcon);
+  ScriptMouse(AwayX, AwayY, NoButton, 8);
+  QuitRequested = false;
+  CAPTURE_OPEN_SCREEN(CommandLoop(), icon_mode);
+  EXPECT_EQ(DifferingOutside(shown, icon_mode, BoxLeft, BoxTop, BoxRight, BoxBottom), 0);
+  EXPECT_GT(DifferingInside(shown, icon_mode, BoxLeft, BoxTop, BoxRight, BoxBottom), 1000);
+  WriteScreen(folder / "message.txt", shown);
+}
+
+}  // namespace
