@@ -136,6 +136,22 @@ void OutTextXY(int16_t x, int16_t y, std::string_view text);
 uint16_t TextWidth(std::string_view text);
 uint16_t TextHeight(std::string_view text);
 
+// What OutTextXY(x, y, text) draws in the current text style, as shapes on
+// the screen's pixel grid, unclipped, for drawing the same text by other
+// means (vgadraw-file's vector pictures). A stroked font gives its strokes:
+// the one-pixel line from (x1, y1) to (x2, y2), both ends included, stepped
+// from (x1, y1) along the major axis, the pixel i steps along lying
+// ceil(i m / n - 1/2) steps across towards (x2, y2) (n, m the major and minor
+// extents). Font 0 gives blocks: the pixels x1..x2, y1..y2 of one run of set
+// bits of a glyph row at the size. OutTextXY paints exactly the union of the
+// pieces. Stores the first `capacity` pieces and returns how many there are.
+struct TextPiece {
+  int32_t x1, y1, x2, y2;
+  bool block;
+};
+uint32_t GetTextPieces(int16_t x, int16_t y, std::string_view text, TextPiece* pieces,
+                       uint32_t capacity);
+
 // Images: our own format, holding the on-screen part of a region of any size.
 // ImageSize gives the bytes GetImage writes for the region; PutImage puts an
 // image back with its saved top-left corner at (x, y) by op (CopyPut,

@@ -23,11 +23,12 @@ struct Run {
   int Height;
 };
 
-void AppendRect(std::string& svg, const Run& run, int scale) {
+// The rectangle of a run, its corner offset by (dx, dy) after scaling.
+void AppendRect(std::string& svg, const Run& run, int scale, int dx, int dy) {
   const uint32_t rgb = Palette[run.Colour & ColourMask];
   char line[128];
   std::snprintf(line, sizeof line, "<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\" fill=\"#%06X\"/>\n",
-                run.X * scale, run.Top * scale, run.Width * scale, run.Height * scale,
+                run.X * scale + dx, run.Top * scale + dy, run.Width * scale, run.Height * scale,
                 static_cast<unsigned>(rgb));
   svg += line;
 }
@@ -45,6 +46,33 @@ std::vector<Run> RowRuns(const uint8_t* pixels, int y, int x1, int x2, int top) 
   return runs;
 }
 
+}  // namespace
+
+void AppendPixelRects(std::string& svg, int x1, int y1, int x2, int y2, int scale, int dx, int dy) {
+  const uint8_t* pixels = FramebufferPixels();
+  std::vector<Run> open;   // the rectangles reaching the row above, left to right
+  for (int y = y1; y <= y2; ++y) {
+    std::vector<Run> runs = RowRuns(pixels, y, x1, x2, y - y1);
+    // Both rows' runs cover the whole width left to right, so one pass
+    // pairs the runs that start in the same column.
+    size_t above = 0;
+    for (Run& run : runs) {
+      while (above < open.size() && open[above].X < run.X) AppendRect(svg, open[above++], scale, dx, dy);
+      if (above < open.size() && open[above].X == run.X && open[above].Width == run.Width &&
+          open[above].Colour == run.Colour) {
+        run.Top = open[above].Top;
+        run.Height = open[above].Height + 1;
+        ++above;
+      }
+    }
+    while (above < open.size()) AppendRect(svg, open[above++], scale, dx, dy);
+    open = std::move(runs);
+  }
+  for (const Run& run : open) AppendRect(svg, run, scale, dx, dy);
+}
+
+namespace {
+
 // The SVG text: the rectangles of each row, a run that the row above had in
 // the same place and colour lengthening that row's rectangle instead.
 std::string SvgText(int x1, int y1, int x2, int y2, int scale) {
@@ -54,26 +82,7 @@ std::string SvgText(int x1, int y1, int x2, int y2, int scale) {
   svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) +
          "\" height=\"" + std::to_string(height) + "\" viewBox=\"0 0 " + std::to_string(width) +
          " " + std::to_string(height) + "\" shape-rendering=\"crispEdges\">\n";
-  const uint8_t* pixels = FramebufferPixels();
-  std::vector<Run> open;   // the rectangles reaching the row above, left to right
-  for (int y = y1; y <= y2; ++y) {
-    std::vector<Run> runs = RowRuns(pixels, y, x1, x2, y - y1);
-    // Both rows' runs cover the whole width left to right, so one pass
-    // pairs the runs that start in the same column.
-    size_t above = 0;
-    for (Run& run : runs) {
-      while (above < open.size() && open[above].X < run.X) AppendRect(svg, open[above++], scale);
-      if (above < open.size() && open[above].X == run.X && open[above].Width == run.Width &&
-          open[above].Colour == run.Colour) {
-        run.Top = open[above].Top;
-        run.Height = open[above].Height + 1;
-        ++above;
-      }
-    }
-    while (above < open.size()) AppendRect(svg, open[above++], scale);
-    open = std::move(runs);
-  }
-  for (const Run& run : open) AppendRect(svg, run, scale);
+  AppendPixelRects(svg, x1, y1, x2, y2, scale, 0, 0);
   svg += "</svg>\n";
   return svg;
 }

@@ -12,5 +12,9 @@
 // The rectangle x1..x2, y1..y2 (corners included, on the screen) at scale
 // 1..MaxPngScale into path; false, with the reason in error, when it cannot
 // be written.
+// The same rectangles, appended to svg: the pixel (x, y) of the framebuffer
+// at ((x - x1) * scale + dx, (y - y1) * scale + dy), scale units square.
+void AppendPixelRects(std::string& svg, int x1, int y1, int x2, int y2, int scale, int dx, int dy);
+
 bool WriteFramebufferSvg(const std::string& path, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
                          int scale, std::string& error);

@@ -1,9 +1,9 @@
 // Checking a drawing or an icon library before vgadraw loads it: what its
-// replay would pass over or treat otherwise than as recorded. The walk
-// follows the replay's own rules (store/replay.h) without drawing: the range
-// limits, texts taking only the chunks right after them, the stop at an icon
-// end, icon references searched in list 0 or 1, recursion and nesting passed
-// over, and the bound on one replay's icon work.
+// replay would pass over or treat otherwise than as recorded. It follows the
+// replay's own walk (store/replay_walk.h) step by step without drawing:
+// records outside the range limits, unknown kinds, texts cut short, an icon
+// end that stops the drawing, references to missing icons, recursion and
+// nesting passed over, and the bound on one replay's icon work.
 #pragma once
 
 #include <string>

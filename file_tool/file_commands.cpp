@@ -11,6 +11,7 @@
 #include "devices/graph.h"
 #include "file_tool/canvas_png.h"
 #include "file_tool/canvas_svg.h"
+#include "file_tool/drawing_svg.h"
 #include "file_tool/file_check.h"
 #include "file_tool/file_records.h"
 #include "file_tool/record_listing.h"
@@ -24,7 +25,8 @@ constexpr const char* ToolName = "vgadraw-file";
 constexpr const char* Usage =
     "usage: vgadraw-file list FILE [--as drawing|library]\n"
     "       vgadraw-file check FILE [--library ICONS]\n"
-    "       vgadraw-file render FILE -o OUT.png|OUT.svg [--library ICONS] [--scale N] [--screen]";
+    "       vgadraw-file render FILE -o OUT.png|OUT.svg [--library ICONS] [--scale N] [--screen]\n"
+    "                                                   [--pixels]";
 
 struct Options {
   std::string Command;
@@ -34,6 +36,7 @@ struct Options {
   std::string As;
   int Scale = 1;
   bool Screen = false;
+  bool Pixels = false;   // an SVG of the replayed pixels rather than of shapes
 };
 
 int Fail(int status, const std::string& message) {
@@ -84,6 +87,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
       }
     } else if (arg == "--screen" && render) {
       options.Screen = true;
+    } else if (arg == "--pixels" && render) {
+      options.Pixels = true;
     } else if (arg == "--as" && options.Command == "list") {
       if (!has_value || (args[i + 1] != "drawing" && args[i + 1] != "library")) {
         error = "--as needs 'drawing' or 'library'";
@@ -110,6 +115,10 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
   }
   if (render && !HasExtension(options.Output, ".png") && !HasExtension(options.Output, ".svg")) {
     error = "the output must be a .png or .svg file: '" + options.Output + "'";
+    return false;
+  }
+  if (options.Pixels && !HasExtension(options.Output, ".svg")) {
+    error = "--pixels goes with an .svg output";
     return false;
   }
   return true;
@@ -187,7 +196,6 @@ int RenderCommand(const Options& options) {
     return ExitRefused;
   }
   if (!Load(DrawingListNumber, options.File, records)) return ExitRefused;
-  RepaintCanvas();
   int16_t x1 = Canvas.CanvasLeft;
   int16_t y1 = Canvas.CanvasTop;
   int16_t x2 = Canvas.CanvasRight;
@@ -199,10 +207,17 @@ int RenderCommand(const Options& options) {
     y2 = ScreenHeight - 1;
   }
   std::string error;
-  const bool written =
-      HasExtension(options.Output, ".svg")
-          ? WriteFramebufferSvg(options.Output, x1, y1, x2, y2, options.Scale, error)
-          : WriteFramebufferPng(options.Output, x1, y1, x2, y2, options.Scale, error);
+  bool written;
+  if (HasExtension(options.Output, ".svg") && !options.Pixels) {
+    // The shapes are written as the replay draws them onto the canvas that
+    // start-up left empty.
+    written = WriteDrawingSvg(options.Output, x1, y1, x2, y2, options.Scale, error);
+  } else {
+    RepaintCanvas();
+    written = options.Pixels
+                  ? WriteFramebufferSvg(options.Output, x1, y1, x2, y2, options.Scale, error)
+                  : WriteFramebufferPng(options.Output, x1, y1, x2, y2, options.Scale, error);
+  }
   if (!written) return Fail(ExitNotWritten, options.Output + ": cannot be written: " + error);
   return ExitDone;
 }

@@ -1,12 +1,13 @@
 // The commands of vgadraw-file, from the command line to the exit status:
 //   list FILE [--as drawing|library]
 //   check FILE [--library ICONS]
-//   render FILE -o OUT.png|OUT.svg [--library ICONS] [--scale N] [--screen]
+//   render FILE -o OUT.png|OUT.svg [--library ICONS] [--scale N] [--screen] [--pixels]
 // list and check need only the store. render starts the program as vgadraw
 // does (StartUp, which reads the data files of the current folder, so it runs
 // beside them, in build/run/), loads the files as vgadraw's icon mode does,
 // repairs the canvas and writes it, or with --screen the whole screen, as a
-// PNG or, for a name ending in .svg, as an SVG of the same pixels.
+// PNG or, for a name ending in .svg, as an SVG of the drawing's shapes
+// (file_tool/drawing_svg.h); with --pixels, an SVG of the replayed pixels.
 #pragma once
 
 // Exit statuses.

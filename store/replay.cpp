@@ -1,123 +1,87 @@
 #include "store/replay.h"
 
 #include <limits>
-#include <string>
 
 #include "devices/canvas_clip.h"
 #include "devices/graph.h"
 #include "program/words.h"
 #include "store/ellipse_frame.h"
-#include "store/icon_library.h"
 
 namespace {
 
-// The icon headers whose replay is under way, outermost first.
-const ObjectNode* ActiveIcons[MaxIconNesting];
-int ActiveIconCount = 0;
-
-// How many replays (ReplayRange, DrawIconAt) are under way, one inside the
-// other; the outermost one sets the icon budget afresh.
-int ReplayDepth = 0;
-
-// What the replay under way may still spend on icons.
-int32_t IconRecordsLeft = MaxIconRecords;
-int64_t IconSearchStepsLeft = MaxIconSearchSteps;
-
-void EnterReplay() {
-  if (ReplayDepth++ == 0) {
-    IconRecordsLeft = MaxIconRecords;
-    IconSearchStepsLeft = MaxIconSearchSteps;
-  }
-}
-
-void LeaveReplay() { --ReplayDepth; }
-
-bool InsideIcon() { return ActiveIconCount > 0; }
+// What the latest walk run to its end left of its icon budget.
+int32_t LastIconRecordsLeft = MaxIconRecords;
+int64_t LastIconSearchStepsLeft = MaxIconSearchSteps;
 
 int16_t ScreenX(int16_t x) { return WrapAdd(DrawingOriginX, x); }
 int16_t ScreenY(int16_t y) { return WrapAdd(DrawingOriginY, y); }
 uint16_t Word(int16_t value) { return static_cast<uint16_t>(value); }
 
-void ApplyFillStyle() { SetFillStyle(Word(ReplayState.FillPattern), Word(ReplayState.Colour)); }
+void ApplyFillStyle() { SetDrawingFill(Word(ReplayState.FillPattern), Word(ReplayState.Colour)); }
 
-// DrawTextRecord stepping over at most `limit` chunks; how many it stepped.
-// Only the KindTextChunk nodes right after the text are its characters.
-int32_t DrawText(const ObjectNode*& node, const ObjectNode* last, int32_t limit) {
-  const ObjectRecord text = node->Record;
-  const int count = (text.Operand3 >= 0 ? (text.Operand3 + 2) / 4 : -((2 - text.Operand3) / 4)) + 1;
-  std::string s;
-  int32_t stepped = 0;
-  while (stepped < count && stepped < limit && node != last && node->Next != nullptr &&
-         node->Next->Record.Kind == KindTextChunk) {
-    node = node->Next;
-    ++stepped;
-    const ObjectRecord& chunk = node->Record;
-    for (int16_t code : {chunk.Operand1, chunk.Operand2, chunk.Operand3, chunk.Operand4}) {
-      if (s.size() < static_cast<size_t>(MaxTextLength)) {
-        s.push_back(static_cast<char>(code & 0xFF));
-      }
-    }
-  }
-  ApplyRecord(KindText, text.Operand1, text.Operand2, 0, 0, s);
-  return stepped;
-}
-
-bool BeingReplayed(const ObjectNode* header) {
-  for (int i = 0; i < ActiveIconCount; ++i) {
-    if (ActiveIcons[i] == header) return true;
-  }
-  return false;
+void RunWalk(ReplayWalk& walk) {
+  ReplayWalkStep step;
+  while (NextReplayStep(walk, step)) CarryOutReplayStep(walk, step);
+  LastIconRecordsLeft = walk.IconRecordsLeft;
+  LastIconSearchStepsLeft = walk.IconSearchStepsLeft;
 }
 
 }  // namespace
 
-bool InReplayRange(int16_t a1, int16_t a2) {
-  return a1 > ReplayLowest && a1 < FarCoordinate && a2 > ReplayLowest && a2 < FarCoordinate;
-}
-
 void ReplayRange(const ObjectNode* first, const ObjectNode* last) {
-  EnterReplay();
-  TextSettingsType saved;
-  GetTextSettings(saved);
-  const ObjectNode* node = first;
-  while (node != nullptr) {
-    if (InsideIcon()) {
-      if (IconRecordsLeft == 0) break;
-      --IconRecordsLeft;
-    }
-    const ObjectRecord r = node->Record;
-    if (InReplayRange(r.Operand1, r.Operand2)) {
-      ApplyRecord(r.Kind, r.Operand1, r.Operand2, r.Operand3, r.Operand4, {});
-      if (r.Kind == KindText) {
-        if (InsideIcon()) {
-          IconRecordsLeft -= DrawText(node, last, IconRecordsLeft);
-        } else {
-          DrawTextRecord(node, last);
-        }
-      }
-      if (r.Kind == KindIconRef1) DrawIconAt(1, r.Operand1, r.Operand2, r.Operand3, r.Operand4);
-      if (r.Kind == KindIconRef0) DrawIconAt(0, r.Operand1, r.Operand2, r.Operand3, r.Operand4);
-    }
-    if (node == last || node->Record.Kind == KindIconEnd) break;
-    node = node->Next;
-  }
-  SetTextStyle(Word(saved.font), HorizDir, saved.char_size);
-  SetLineStyle(SolidLn, 0, NormWidth);
-  LeaveReplay();
+  ReplayWalk walk;
+  StartReplayWalk(walk, first, last);
+  RunWalk(walk);
 }
 
-void RedrawDrawing() {
-  TextSettingsType text;
-  GetTextSettings(text);
-  int16_t x1, y1, x2, y2;
-  GetClipWindow(x1, y1, x2, y2);
+void CarryOutReplayStep(ReplayWalk& walk, const ReplayWalkStep& step) {
+  switch (step.Kind) {
+    case StepRangeStart:
+      GetTextSettings(walk.Frames[step.Frame].SavedText);
+      break;
+    case StepRecord: {
+      const ObjectRecord& r = step.Record;
+      const std::string_view text =
+          r.Kind == KindText ? std::string_view(step.Text, static_cast<size_t>(step.TextLength))
+                             : std::string_view();
+      ApplyRecord(r.Kind, r.Operand1, r.Operand2, r.Operand3, r.Operand4, text);
+      break;
+    }
+    case StepRangeEnd: {
+      const TextSettingsType& saved = walk.Frames[step.Frame].SavedText;
+      SetTextStyle(Word(saved.font), HorizDir, saved.char_size);
+      SetLineStyle(SolidLn, 0, NormWidth);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void StartRedraw(ReplayWalk& walk, RedrawKept& kept) {
+  GetTextSettings(kept.Text);
+  GetClipWindow(kept.ClipLeft, kept.ClipTop, kept.ClipRight, kept.ClipBottom);
   ApplyReplayStart();
   ClipToCanvas();
   // The caller has painted the empty canvas over any handles.
   MarkedNode = DrawingList.Head;
-  ReplayRange(DrawingList.Head, DrawingList.Tail);
-  SetClipWindow(x1, y1, x2, y2);
-  SetTextStyle(static_cast<uint16_t>(text.font), HorizDir, text.char_size);
+  StartReplayWalk(walk, DrawingList.Head, DrawingList.Tail);
+}
+
+void FinishRedraw(const ReplayWalk& walk, const RedrawKept& kept) {
+  LastIconRecordsLeft = walk.IconRecordsLeft;
+  LastIconSearchStepsLeft = walk.IconSearchStepsLeft;
+  SetClipWindow(kept.ClipLeft, kept.ClipTop, kept.ClipRight, kept.ClipBottom);
+  SetTextStyle(static_cast<uint16_t>(kept.Text.font), HorizDir, kept.Text.char_size);
+}
+
+void RedrawDrawing() {
+  ReplayWalk walk;
+  RedrawKept kept;
+  StartRedraw(walk, kept);
+  ReplayWalkStep step;
+  while (NextReplayStep(walk, step)) CarryOutReplayStep(walk, step);
+  FinishRedraw(walk, kept);
 }
 
 void ApplyRecord(int16_t kind, int16_t a1, int16_t a2, int16_t a3, int16_t a4,
@@ -196,31 +160,21 @@ void ApplyRecord(int16_t kind, int16_t a1, int16_t a2, int16_t a3, int16_t a4,
 }
 
 void DrawTextRecord(const ObjectNode*& node, const ObjectNode* last) {
-  DrawText(node, last, std::numeric_limits<int32_t>::max());
+  const ObjectRecord text = node->Record;
+  char characters[MaxTextLength];
+  int length = 0;
+  CollectText(node, last, std::numeric_limits<int32_t>::max(), characters, length);
+  ApplyRecord(KindText, text.Operand1, text.Operand2, 0, 0,
+              std::string_view(characters, static_cast<size_t>(length)));
 }
 
 void DrawIconAt(int list, int16_t x, int16_t y, int16_t identity, int16_t number) {
-  if (list != 0 && list != 1) return;
-  EnterReplay();
-  const ObjectList& library = ObjectLists[list];
-  const ObjectNode* found = FindIconHeader(library, identity, number, IconSearchStepsLeft);
-  if (IconSearchStepsLeft < 0) IconSearchStepsLeft = 0;
-  if (found != nullptr && found != library.Tail && !BeingReplayed(found) &&
-      ActiveIconCount < MaxIconNesting && IconRecordsLeft > 0) {
-    const int16_t saved_x = DrawingOriginX;
-    const int16_t saved_y = DrawingOriginY;
-    DrawingOriginX = x;
-    DrawingOriginY = y;
-    ActiveIcons[ActiveIconCount++] = found;
-    ReplayRange(found->Next, library.Tail);
-    --ActiveIconCount;
-    DrawingOriginX = saved_x;
-    DrawingOriginY = saved_y;
-  }
-  LeaveReplay();
+  ReplayWalk walk;
+  StartIconWalk(walk, list, x, y, identity, number);
+  RunWalk(walk);
 }
 
 void IconReplayWork(int32_t& records, int64_t& search_steps) {
-  records = MaxIconRecords - IconRecordsLeft;
-  search_steps = MaxIconSearchSteps - IconSearchStepsLeft;
+  records = MaxIconRecords - LastIconRecordsLeft;
+  search_steps = MaxIconSearchSteps - LastIconSearchStepsLeft;
 }

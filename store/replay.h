@@ -1,6 +1,8 @@
 // Replay: the canvas is redrawn by walking records in list order; settings
 // records change the graphics settings, object records draw with the settings
-// in force, icon references replay a stored icon at a screen point. The
+// in force, icon references replay a stored icon at a screen point. The walk
+// itself, which records are visited and in what order, is the replay walk's
+// (store/replay_walk.h); this unit carries its steps out on the device. The
 // replay only draws: it changes no list and records nothing. The
 // ReplayState (store/replay_state.h) carries from one replay to the next.
 #pragma once
@@ -10,28 +12,7 @@
 
 #include "store/object_list.h"
 #include "store/replay_state.h"
-
-
-// Icon references nest at most this deep; deeper ones are passed over.
-constexpr int MaxIconNesting = 16;
-
-// What one replay (a RedrawDrawing, or a ReplayRange or DrawIconAt that is
-// not part of another replay) spends on icons at most: the records it
-// replays inside icons, and the library nodes its icon searches pass. Each
-// level of nesting may refer to the next several times, so a library of a
-// few hundred bytes could otherwise keep a replay busy for hours; no drawing
-// a person makes comes near either bound. Once one is reached, the replay
-// draws no more of any icon and goes on with its own records.
-constexpr int32_t MaxIconRecords = 300000;
-constexpr int64_t MaxIconSearchSteps = 50000000;
-
-// Records whose first operands lie outside (ReplayLowest, FarCoordinate)
-// are not replayed.
-constexpr int16_t ReplayLowest = -100;
-
-// Whether a record with these first operands is replayed at all: both lie
-// above -100 and below 16000.
-bool InReplayRange(int16_t a1, int16_t a2);
+#include "store/replay_walk.h"
 
 // Replays from first, following the links, up to and including last or the
 // first KindIconEnd node, whichever comes first, from the ReplayState in
@@ -47,6 +28,23 @@ void ReplayRange(const ObjectNode* first, const ObjectNode* last);
 // handles with it, so no node is marked afterwards. Leaves the caller's text
 // style and clip window.
 void RedrawDrawing();
+
+// RedrawDrawing in steps, for a caller that looks at each one as it goes:
+// StartRedraw sets the device up as RedrawDrawing does and starts the walk
+// over the DrawingList; the caller carries out every NextReplayStep with
+// CarryOutReplayStep; FinishRedraw puts back what StartRedraw kept.
+struct RedrawKept {
+  TextSettingsType Text;
+  int16_t ClipLeft, ClipTop, ClipRight, ClipBottom;
+};
+void StartRedraw(ReplayWalk& walk, RedrawKept& kept);
+void FinishRedraw(const ReplayWalk& walk, const RedrawKept& kept);
+
+// Carries out one step of a replay walk (store/replay_walk.h) on the
+// graphics device, as the replay does: a record through ApplyRecord (a text
+// with the characters the walk collected), a range's start keeping the text
+// style in force and its end putting it back and setting solid thin lines.
+void CarryOutReplayStep(ReplayWalk& walk, const ReplayWalkStep& step);
 
 // Carries out one record; text is drawn only for KindText.
 void ApplyRecord(int16_t kind, int16_t a1, int16_t a2, int16_t a3, int16_t a4,

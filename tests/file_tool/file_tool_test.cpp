@@ -434,6 +434,69 @@ const RenderCase RenderCases[] = {
       {KindIconRef1, 50, 300, -5, 1}, {KindLine, 0, 0, 400, 300}, {-30, 0, 0, 0, 0},
       {KindLine, -100, 0, 5, 5}, End, {KindBar, 0, 0, 400, 300}},
      IconLibrary},
+    // Every line style thin and thick, in every direction and slope, ties
+    // across included (slopes 1/2 and 2), and a polyline through them.
+    {"line_styles",
+     {Head, {KindColour, 1, 0, 0, 0}, {KindLine, 4, 14, 104, 114}, {KindLine, 400, 20, 30, 60},
+      {KindLine, 10, 200, 410, 230}, {KindLine, 200, 10, 210, 300}, {KindLine, 20, 20, 60, 40},
+      {KindLine, 60, 60, 40, 100}, {KindLineStyle, 1, 3, 0, 0}, {KindLine, 20, 300, 300, 340},
+      {KindLineStyle, 3, 1, 0, 0}, {KindLine, 460, 250, 20, 320}, {KindLineStyle, 2, 3, 0, 0},
+      {KindLine, 140, 360, 100, 100}, {KindLineStyle, 4, 1, 0, 0}, {KindLine, 5, 5, 470, 5},
+      {KindLineStyle, 2, 1, 0, 0}, {KindPolylineStart, 200, 20, 0, 0}, {KindPolylineVertex, 260, 80, 0, 0},
+      {KindPolylineVertex, 300, 10, 0, 0}, {KindPolylineVertex, 330, 200, 0, 0},
+      {KindLine, 250, 250, 250, 250}},
+     {}},
+    {"rectangles",
+     {Head, {KindColour, 1, 0, 0, 0}, {KindRectangle, 20, 20, 100, 60}, {KindLineStyle, 3, 3, 0, 0},
+      {KindRectangle, 150, 30, 120, 80}, {KindLineStyle, 1, 1, 0, 0}, {KindRectangle, 300, 40, -90, -30},
+      {KindLineStyle, 2, 3, 0, 0}, {KindRectangle, 30, 200, 200, 100}, {KindLineStyle, 0, 3, 0, 0},
+      {KindRectangle, 300, 200, 0, 50}, {KindRectangle, 350, 300, 60, 1}},
+     {}},
+    {"bar_patterns",
+     Join({{Head, {KindColour, 2, 0, 0, 0}},
+           [] {
+             Records r;
+             for (int16_t p = 0; p < 12; ++p) {
+               r.push_back({KindFillPattern, p, 0, 0, 0});
+               r.push_back({KindBar, static_cast<int16_t>(5 + (p % 6) * 78), static_cast<int16_t>(10 + (p / 6) * 150),
+                            70, 130});
+             }
+             return r;
+           }(),
+           {{KindColour, 14, 0, 0, 0}, {KindFillPattern, 7, 0, 0, 0}, {KindBar, 33, 333, -20, -21}}}),
+     {}},
+    {"ellipses",
+     {Head, {KindColour, 4, 0, 0, 0}, {KindEllipse, 20, 20, 101, 61}, {KindEllipse, 150, 20, 40, 40},
+      {KindEllipse, 200, 20, 3, 3}, {KindLineStyle, 3, 3, 0, 0}, {KindEllipse, 250, 20, 150, 90},
+      {KindEllipse, 20, 150, 0, 60}, {KindEllipse, 60, 150, 80, 0}, {KindEllipse, 200, 150, 5, 5},
+      {KindLineStyle, 0, 1, 0, 0}, {KindEllipse, 300, 200, -120, -40}},
+     {}},
+    {"filled_ellipses",
+     {Head, {KindColour, 1, 0, 0, 0}, {KindFillPattern, 9, 0, 0, 0}, {KindFilledEllipse, 20, 20, 100, 60},
+      {KindFillPattern, 1, 0, 0, 0}, {KindColour, 13, 0, 0, 0}, {KindFilledEllipse, 200, 20, 60, 120},
+      {KindFillPattern, 10, 0, 0, 0}, {KindLineStyle, 0, 3, 0, 0}, {KindFilledEllipse, 300, 200, 150, 100},
+      {KindFillPattern, 6, 0, 0, 0}, {KindFilledEllipse, 20, 200, 200, 130}, {KindFilledEllipse, 250, 320, 0, 30}},
+     {}},
+    {"stroked_fonts",
+     [] {
+       Records r = {Head, {KindColour, 1, 0, 0, 0}};
+       for (int16_t font = 1; font <= 9; ++font) {
+         r.push_back({KindFont, font, 0, 0, 0});
+         r.push_back({KindCharSize, static_cast<int16_t>(1 + (font * 3) % 10), 0, 0, 0});
+         const Records text = Text(static_cast<int16_t>(5 + (font % 2) * 240), static_cast<int16_t>(font * 38 - 30),
+                                   "Font " + std::to_string(font) + " gjQ&");
+         r.insert(r.end(), text.begin(), text.end());
+       }
+       return r;
+     }(),
+     {}},
+    {"flood_fills",
+     {Head, {KindColour, 1, 0, 0, 0}, {KindRectangle, 20, 20, 100, 100}, {KindFillPattern, 7, 0, 0, 0},
+      {KindFloodFill, 50, 50, 1, 0}, {KindEllipse, 200, 50, 100, 100}, {KindFillPattern, 9, 0, 0, 0},
+      {KindColour, 2, 0, 0, 0}, {KindFloodFill, 250, 100, 1, 0}, {KindFillPattern, 1, 0, 0, 0},
+      {KindColour, 14, 0, 0, 0}, {KindFloodFill, 400, 300, 1, 0}, {KindColour, 7, 0, 0, 0},
+      {KindFillPattern, 11, 0, 0, 0}, {KindFloodFill, 30, 30, 7, 0}},
+     {}},
 };
 
 TEST_F(FileToolTest, RenderedPixelsAreTheProgramsCanvas) {
@@ -485,63 +548,205 @@ TEST_F(FileToolTest, RenderedPixelsAreTheProgramsCanvas) {
                          Canvas.CanvasBottom - 1, GetPixel(Canvas.CanvasLeft + 1, Canvas.CanvasTop + 1)));
 }
 
-// The share of pixels an SVG converted back to a PNG must have in the
-// program's own colour: the rasteriser may blend a few pixels at rectangle
-// edges, though crisp edges on whole units should leave none.
-constexpr double SvgMatchingShare = 0.99;
+// An SVG turned back into pixels by rsvg-convert, against the program's
+// canvas: how many pixels are in the program's colour, of all and of those
+// that the drawing painted (that differ from the empty canvas in either).
+struct SvgAgreement {
+  size_t equal = 0, total = 0;
+  size_t drawn_equal = 0, drawn = 0;
+};
 
-TEST_F(FileToolTest, SvgConvertedBackShowsTheProgramsCanvas) {
-  if (!OnPath("rsvg-convert")) GTEST_SKIP() << "rsvg-convert is not on the PATH";
-  for (const RenderCase& c : RenderCases) {
-    SCOPED_TRACE(c.name);
+SvgAgreement Agreement(const Rgba& back, const std::vector<uint8_t>& expected,
+                       const std::vector<uint8_t>& empty) {
+  SvgAgreement a;
+  if (back.bytes.size() != expected.size() * 4 || empty.size() != expected.size()) return a;
+  a.total = expected.size();
+  for (size_t i = 0; i < expected.size(); ++i) {
+    const uint8_t* p = back.bytes.data() + i * 4;
+    const uint32_t rgb = static_cast<uint32_t>(p[0] << 16 | p[1] << 8 | p[2]);
+    const bool equal = p[3] == 0xFF && rgb == Palette[expected[i]];
+    const bool drawn = expected[i] != empty[i] || !(p[3] == 0xFF && rgb == Palette[empty[i]]);
+    a.equal += equal;
+    a.drawn += drawn;
+    a.drawn_equal += drawn && equal;
+  }
+  return a;
+}
+
+// The tolerance of an SVG turned back into pixels at scale 1: at least this
+// share of the canvas, and of the pixels the drawing painted, in the
+// program's colour. Lines, rectangles, bars, texts and fills come back
+// exactly; some of an ellipse's edge pixels lie within a few hundredths of a
+// pixel of its curve, on which side the rasteriser's chords cannot tell.
+constexpr double SvgCanvasShare = 0.99;
+constexpr double SvgDrawnShare = 0.97;
+
+class SvgToolTest : public FileToolTest {
+ protected:
+  // rsvg-convert of svg at width x height into back.png, read back.
+  Rgba Convert(const std::string& svg, int width, int height) {
+    fs::remove(Path("back.png"));
+    const std::string convert = "cd " + Quote(folder_.string()) + " && rsvg-convert -w " +
+                                std::to_string(width) + " -h " + std::to_string(height) + " " + svg +
+                                " -o back.png 2>" + Quote(Path("rsvg.err").string());
+    EXPECT_EQ(std::system(convert.c_str()), 0) << ReadText(Path("rsvg.err"));
+    return ReadRgbaPng(Path("back.png"));
+  }
+
+  // Loads the case into the program and repaints its canvas; the arguments
+  // that render the same into out.svg.
+  std::vector<std::string> Prepare(const RenderCase& c) {
     const fs::path drawing = Write(std::string(c.name) + ".drw", c.drawing);
     std::vector<std::string> args = {"render", drawing.filename().string(), "-o", "out.svg"};
     if (!c.library.empty()) {
       const fs::path icons = Write("icons", c.library);
-      ASSERT_EQ(LoadList(IconLibraryList, icons.string()), FileDone);
+      EXPECT_EQ(LoadList(IconLibraryList, icons.string()), FileDone);
       args.insert(args.end(), {"--library", "icons"});
     } else {
       ClearList(IconLibraryList);
     }
-    ASSERT_EQ(LoadList(DrawingListNumber, drawing.string()), FileDone);
+    EXPECT_EQ(LoadList(DrawingListNumber, drawing.string()), FileDone);
     RepaintCanvas();
+    return args;
+  }
 
-    struct Shot {
-      int scale;
-      bool screen;
-    };
+  // The screen of an empty drawing.
+  std::vector<uint8_t> EmptyScreenCrop(int x1, int y1, int x2, int y2, int scale) {
+    ClearList(DrawingListNumber);
+    RepaintCanvas();
+    return Crop(x1, y1, x2, y2, scale);
+  }
+};
+
+TEST_F(SvgToolTest, VectorSvgConvertedBackShowsTheProgramsCanvas) {
+  if (!OnPath("rsvg-convert")) GTEST_SKIP() << "rsvg-convert is not on the PATH";
+  struct Shot {
+    int scale;
+    bool screen;
+  };
+  for (const RenderCase& c : RenderCases) {
+    SCOPED_TRACE(c.name);
     for (const Shot shot : {Shot{1, false}, Shot{2, false}, Shot{1, true}}) {
       SCOPED_TRACE(std::to_string(shot.scale) + (shot.screen ? " screen" : " canvas"));
-      std::vector<std::string> shot_args = args;
-      if (shot.scale != 1) shot_args.insert(shot_args.end(), {"--scale", std::to_string(shot.scale)});
-      if (shot.screen) shot_args.push_back("--screen");
-      const ToolRun run = Run(shot_args);
-      ASSERT_EQ(run.status, 0) << run.err;
-      const std::string svg = ReadText(Path("out.svg"));
-      EXPECT_NE(svg.find("shape-rendering=\"crispEdges\""), std::string::npos);
-
       const int x1 = shot.screen ? 0 : Canvas.CanvasLeft;
       const int y1 = shot.screen ? 0 : Canvas.CanvasTop;
       const int x2 = shot.screen ? ScreenWidth - 1 : Canvas.CanvasRight;
       const int y2 = shot.screen ? ScreenHeight - 1 : Canvas.CanvasBottom;
+      const std::vector<uint8_t> empty = EmptyScreenCrop(x1, y1, x2, y2, shot.scale);
+      std::vector<std::string> args = Prepare(c);
+      const std::vector<uint8_t> expected = Crop(x1, y1, x2, y2, shot.scale);
+      if (shot.scale != 1) args.insert(args.end(), {"--scale", std::to_string(shot.scale)});
+      if (shot.screen) args.push_back("--screen");
+      const ToolRun run = Run(args);
+      ASSERT_EQ(run.status, 0) << run.err;
+      const std::string svg = ReadText(Path("out.svg"));
+      EXPECT_NE(svg.find("shape-rendering=\"crispEdges\""), std::string::npos);
+
       const int width = (x2 - x1 + 1) * shot.scale;
       const int height = (y2 - y1 + 1) * shot.scale;
-      EXPECT_NE(svg.find("viewBox=\"0 0 " + std::to_string(width) + " " + std::to_string(height) + "\""),
+      EXPECT_NE(svg.find("width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
+                         "\" viewBox=\"" + std::to_string(x1) + " " + std::to_string(y1) + " " +
+                         std::to_string(x2 - x1 + 1) + " " + std::to_string(y2 - y1 + 1) + "\""),
                 std::string::npos);
-
-      fs::remove(Path("back.png"));
-      const std::string convert = "cd " + Quote(folder_.string()) + " && rsvg-convert -w " +
-                                  std::to_string(width) + " -h " + std::to_string(height) +
-                                  " out.svg -o back.png 2>" + Quote(Path("rsvg.err").string());
-      ASSERT_EQ(std::system(convert.c_str()), 0) << ReadText(Path("rsvg.err"));
-      const Rgba back = ReadRgbaPng(Path("back.png"));
+      const Rgba back = Convert("out.svg", width, height);
       ASSERT_EQ(back.width, width);
       ASSERT_EQ(back.height, height);
-      const std::vector<uint8_t> expected = Crop(x1, y1, x2, y2, shot.scale);
-      const size_t equal = PixelsInPaletteColour(back, expected);
-      EXPECT_GE(static_cast<double>(equal), SvgMatchingShare * static_cast<double>(expected.size()))
-          << equal << " of " << expected.size() << " pixels in the canvas colour";
+      const SvgAgreement a = Agreement(back, expected, empty);
+      EXPECT_GE(static_cast<double>(a.equal), SvgCanvasShare * static_cast<double>(a.total))
+          << a.equal << " of " << a.total << " pixels in the canvas colour";
+      // Scaled up, the shapes are smooth rather than the canvas's pixels
+      // made larger; the drawn pixels are compared at scale 1.
+      if (shot.scale == 1) {
+        EXPECT_GT(a.drawn, 0u);
+        EXPECT_GE(static_cast<double>(a.drawn_equal), SvgDrawnShare * static_cast<double>(a.drawn))
+            << a.drawn_equal << " of " << a.drawn << " drawn pixels in the canvas colour";
+        RecordProperty(std::string(c.name) + (shot.screen ? "_screen" : "_canvas") + "_drawn_equal",
+                       std::to_string(a.drawn_equal) + "/" + std::to_string(a.drawn));
+      }
+      RecordProperty(std::string(c.name) + "_x" + std::to_string(shot.scale) +
+                         (shot.screen ? "_screen" : "_canvas") + "_equal",
+                     std::to_string(a.equal) + "/" + std::to_string(a.total));
     }
+  }
+}
+
+// Each kind of record is written as the shape it draws, not as pixels: the
+// drawing's group holds that shape and nothing else.
+TEST_F(SvgToolTest, EachRecordIsOneShapeOfItsKind) {
+  struct ShapeCase {
+    const char* name;
+    Records records;   // after the head and a colour record
+    std::vector<std::string> parts;   // in the drawing's group, in this order
+    int elements;                     // elements in the drawing's group
+  };
+  const ShapeCase cases[] = {
+      {"line", {{KindLine, 10, 10, 200, 100}}, {"<line x1=\"26\" y1=\"0\" x2=\"217\"", "transform=\"matrix(1 "}, 1},
+      {"steep_dashed",
+       {{KindLineStyle, 3, 3, 0, 0}, {KindLine, 10, 300, 40, 10}},
+       {"<line x1=\"317\" y1=\"0\" x2=\"26\"", "stroke-width=\"3\" stroke-dasharray=\"5 3 5 3\""}, 1},
+      {"dotted", {{KindLineStyle, 1, 1, 0, 0}, {KindLine, 10, 10, 200, 10}}, {"stroke-dasharray=\"2 2 2 2 2 2 2 2\""}, 1},
+      {"centre", {{KindLineStyle, 2, 1, 0, 0}, {KindLine, 10, 10, 200, 10}}, {"stroke-dasharray=\"6 3 4 3\""}, 1},
+      // The user pattern the replay sets is 0: such a line draws nothing.
+      {"user_pattern", {{KindLineStyle, 4, 1, 0, 0}, {KindLine, 10, 10, 200, 10}}, {}, 0},
+      {"polyline",
+       {{KindPolylineStart, 10, 10, 0, 0}, {KindPolylineVertex, 50, 10, 0, 0}, {KindPolylineVertex, 50, 90, 0, 0}},
+       {"<line x1=\"26\"", "<line x1=\"26\""}, 2},
+      {"rectangle", {{KindRectangle, 10, 10, 50, 30}}, {"<line", "<line", "<line", "<line"}, 4},
+      {"bar", {{KindFillPattern, 7, 0, 0, 0}, {KindBar, 10, 10, 50, 30}},
+       {"<rect x=\"26\" y=\"26\" width=\"51\" height=\"31\" fill=\"url(#fill7-15)\""}, 1},
+      {"ellipse", {{KindEllipse, 10, 10, 50, 30}}, {"<path d=\"M", "A25.52 15.52 ", "fill-rule=\"evenodd\""}, 1},
+      {"filled_ellipse", {{KindFillPattern, 9, 0, 0, 0}, {KindFilledEllipse, 10, 10, 50, 30}},
+       {"fill=\"url(#fill9-15)\"", "fill-rule=\"evenodd\""}, 2},
+      {"bitmap_text", Text(10, 10, "Hi"), {"<g fill=\"#FFFFFF\"><path d=\"M"}, 2},
+      {"stroked_text", Join({{{KindFont, 3, 0, 0, 0}}, Text(10, 10, "Hi")}), {"<g fill=\"#FFFFFF\"><path d=\"M"}, -1},
+      {"flood_fill", {{KindRectangle, 10, 10, 50, 30}, {KindFillPattern, 7, 0, 0, 0}, {KindFloodFill, 20, 20, 15, 0}},
+       {"<line", "<path d=\"M27 27H76V56H27Z\" fill=\"url(#fill7-15)\""}, 5},
+      {"flood_fill_round_a_hole",
+       {{KindBar, 30, 20, 4, 4}, {KindRectangle, 10, 10, 50, 30}, {KindFillPattern, 1, 0, 0, 0}, {KindColour, 2, 0, 0, 0},
+        {KindFloodFill, 20, 20, 15, 0}},
+       {"<path d=\"M27 27H76V56H27ZM46 36V41H51V36Z\" fill=\"#00AA00\""}, 6},
+  };
+  for (const ShapeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Write("drawing", Join({{Head, Colour15}, c.records}));
+    const ToolRun run = Run({"render", "drawing", "-o", "out.svg"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string svg = ReadText(Path("out.svg"));
+    const size_t start = svg.find("<g id=\"drawing\"");
+    ASSERT_NE(start, std::string::npos);
+    const std::string group = svg.substr(start, svg.rfind("</g>") - start);
+    size_t at = 0;
+    for (const std::string& part : c.parts) {
+      const size_t found = group.find(part, at);
+      EXPECT_NE(found, std::string::npos) << "missing " << part << " in\n" << group;
+      if (found != std::string::npos) at = found + 1;
+    }
+    // Elements opened in the group after its own tag: each shape one, a
+    // text its group and paths.
+    size_t elements = 0;
+    for (size_t i = group.find('<', 1); i != std::string::npos; i = group.find('<', i + 1)) {
+      if (group[i + 1] != '/') ++elements;
+    }
+    if (c.elements >= 0) EXPECT_EQ(elements, static_cast<size_t>(c.elements)) << group;
+    else EXPECT_GT(elements, 3u) << group;   // a stroked text: its group and a path per stroke
+  }
+}
+
+// With --pixels the SVG is the replayed canvas as runs of pixels, exact.
+TEST_F(SvgToolTest, PixelSvgConvertedBackIsTheProgramsCanvas) {
+  if (!OnPath("rsvg-convert")) GTEST_SKIP() << "rsvg-convert is not on the PATH";
+  for (const RenderCase& c : RenderCases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> args = Prepare(c);
+    const std::vector<uint8_t> expected =
+        Crop(Canvas.CanvasLeft, Canvas.CanvasTop, Canvas.CanvasRight, Canvas.CanvasBottom, 2);
+    args.insert(args.end(), {"--pixels", "--scale", "2"});
+    const ToolRun run = Run(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const int width = (Canvas.CanvasRight - Canvas.CanvasLeft + 1) * 2;
+    const int height = (Canvas.CanvasBottom - Canvas.CanvasTop + 1) * 2;
+    const Rgba back = Convert("out.svg", width, height);
+    EXPECT_EQ(PixelsInPaletteColour(back, expected), expected.size());
   }
 }
 
@@ -562,7 +767,7 @@ TEST_F(FileToolTest, SvgOfTheEmptyCanvasIsFiveRectangles) {
   ASSERT_NE(frame, panel);
 
   constexpr int scale = 2;
-  const ToolRun run = Run({"render", "drawing", "-o", "out.svg", "--scale", std::to_string(scale)});
+  const ToolRun run = Run({"render", "drawing", "-o", "out.svg", "--pixels", "--scale", std::to_string(scale)});
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string svg = ReadText(Path("out.svg"));
   const int w = r - l + 1, h = b - t + 1;
@@ -606,6 +811,7 @@ TEST_F(FileToolTest, BadOptionsAndOutputsFailWithOneLineAndNoFile) {
       {"render_without_output", {"render", "drawing"}, 3, "render needs -o"},
       {"not_png", {"render", "drawing", "-o", "out.gif"}, 3, "must be a .png or .svg"},
       {"svg_without_name", {"render", "drawing", "-o", ".svg"}, 3, "must be a .png or .svg"},
+      {"pixels_with_png", {"render", "drawing", "-o", "out.png", "--pixels"}, 3, "--pixels goes with an .svg"},
       {"svg_scale_large", {"render", "drawing", "-o", "out.svg", "--scale", "17"}, 3, "--scale"},
       {"svg_missing_folder", {"render", "drawing", "-o", "no/such/out.svg"}, 4, "cannot be written"},
       {"svg_output_is_folder", {"render", "drawing", "-o", "folder.svg"}, 4, "cannot be written"},

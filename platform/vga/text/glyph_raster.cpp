@@ -40,6 +40,7 @@ struct RasterCache {
   // The character being built: its pixels, then its stores by class.
   std::vector<Point> points;
   std::vector<Point> stores[StoreClasses];
+  std::vector<GlyphSegment> segments;
 };
 
 RasterCache Cache;
@@ -103,20 +104,27 @@ void AddRun(Point start, int32_t len) {
   Cache.stores[k].push_back({start.x + len - width, start.y});
 }
 
-void Build(const StrokedFont& font, StrokeScale scale, unsigned char c, int phase, Entry& e) {
-  if (Cache.offsets.size() > MaxKeptStores) Reset(Cache.font, Cache.size);
-  std::vector<Point>& points = Cache.points;
-  points.clear();
+void AddGlyphSegments(const StrokedFont& font, StrokeScale scale, unsigned char c, int phase,
+                      std::vector<GlyphSegment>& segments) {
   const StrokePoint* p = font.points.data() + font.first_point[c];
   int32_t cx = RoundUp(phase, scale.den);
   int32_t cy = RoundUp(int64_t{font.cap - font.baseline} * scale.num, scale.den);
   for (int i = 0; i < font.point_count[c]; ++i) {
     int32_t px = RoundUp(phase + int64_t{p[i].x} * scale.num, scale.den);
     int32_t py = RoundUp(int64_t{font.cap - p[i].y} * scale.num, scale.den);
-    if (p[i].draw) AddSegment(cx, cy, px, py);
+    if (p[i].draw) segments.push_back({cx, cy, px, py});
     cx = px;
     cy = py;
   }
+}
+
+void Build(const StrokedFont& font, StrokeScale scale, unsigned char c, int phase, Entry& e) {
+  if (Cache.offsets.size() > MaxKeptStores) Reset(Cache.font, Cache.size);
+  std::vector<Point>& points = Cache.points;
+  points.clear();
+  Cache.segments.clear();
+  AddGlyphSegments(font, scale, c, phase, Cache.segments);
+  for (const GlyphSegment& s : Cache.segments) AddSegment(s.x1, s.y1, s.x2, s.y2);
   // Strokes meet end to end and cross: each pixel once.
   std::sort(points.begin(), points.end(), Before);
   points.erase(std::unique(points.begin(), points.end(), Same), points.end());
@@ -153,6 +161,13 @@ void Build(const StrokedFont& font, StrokeScale scale, unsigned char c, int phas
 
 }  // namespace
 
+void AppendGlyphSegments(const StrokedFont& font, int size, unsigned char c, int phase,
+                         std::vector<GlyphSegment>& segments) {
+  StrokeScale scale = StrokeScaleFor(size);
+  if (phase < 0 || phase >= scale.den) phase = phase < 0 ? 0 : phase % scale.den;
+  AddGlyphSegments(font, scale, c, phase, segments);
+}
+
 const GlyphAdvance* GlyphAdvancesFor(const StrokedFont& font, int size) {
   if (Cache.font != &font || Cache.size != size) Reset(&font, size);
   return Cache.advance;
@@ -173,5 +188,6 @@ void ForgetGlyphRasters() {
   Cache.offsets.shrink_to_fit();
   Cache.places.shrink_to_fit();
   Cache.points = {};
+  Cache.segments = {};
   for (std::vector<Point>& stores : Cache.stores) stores = {};
 }

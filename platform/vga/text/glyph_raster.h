@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/vga/text/chr_font.h"
 
@@ -45,6 +46,20 @@ struct GlyphRaster {
 struct GlyphAdvance {
   int32_t whole, part;
 };
+
+// A stroke of a character between the pixels its two points round to, from
+// the character's origin (x + q, y): the raster holds the pixels of the solid
+// line from (x1, y1) to (x2, y2) stepped from (x1, y1) along the major axis,
+// pixel i lying ceil(i m / n - 1/2) steps across (n, m the major and minor
+// extents), so a tie steps late.
+struct GlyphSegment {
+  int32_t x1, y1, x2, y2;
+};
+
+// The strokes of character c of font at size 1..10 and origin phase
+// 0 <= phase < den, appended to segments in the order the font gives them.
+void AppendGlyphSegments(const StrokedFont& font, int size, unsigned char c, int phase,
+                         std::vector<GlyphSegment>& segments);
 
 // The pixels of character c of font at size 1..10 with origin phase
 // 0 <= phase < den. Switching to another font or size drops the rasters
