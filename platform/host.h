@@ -2,16 +2,18 @@
 // The mouse driver (show cursor, hide cursor, read buttons and position), the
 // keyboard, the speaker and the presentation of the framebuffer on a screen.
 //
-// Two hosts implement this header and a program links exactly one of them:
-// host_sdl (platform/sdl/, a real window) for vgadraw, host_script
-// (platform/script/, scripted input, no window) for the tests. The program
+// Three hosts implement this header and a program links exactly one of them:
+// host_sdl (platform/sdl/, a real window) for vgadraw on Linux, host_web
+// (platform/web/, a canvas in a browser tab) for vgadraw in the browser, and
+// host_script (platform/script/, scripted input, no window) for the tests
+// and vgadraw-file. The program
 // itself reaches the host only through devices/mouse.h, devices/keyboard.h,
 // devices/speaker.h and devices/window_close.h.
 //
 // This header is also all a host needs from the rest of the platform: the
 // screen size, the key codes it delivers, the framebuffer it presents
 // (implemented by platform/vga/) and the mouse driver's cursor state
-// (platform/mouse_driver.h, shared by both hosts).
+// (platform/mouse_driver.h, shared by every host).
 //
 // Every call that polls (MouseDriverRead, HostKeyPressed, HostReadKey,
 // HostDelay) is also where the real host handles its window: it presents the

@@ -1,4 +1,4 @@
-// The mouse driver's cursor visibility, shared by both hosts: the counter
+// The mouse driver's cursor visibility, shared by every host: the counter
 // behind MouseDriverShowCursor and MouseDriverHideCursor (platform/host.h).
 // The hosts ask it whether to draw the cursor; tests ask it what the program
 // left shown, and whether the program drew while the cursor was shown.

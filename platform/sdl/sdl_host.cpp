@@ -11,7 +11,7 @@
 #include <cstring>
 
 #include "platform/host.h"
-#include "platform/sdl/arrow_cursor.h"
+#include "platform/arrow_cursor.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_screen.h"
 #include "platform/sdl/sdl_speaker.h"

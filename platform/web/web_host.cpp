@@ -11,7 +11,7 @@
 #include <cstring>
 
 #include "platform/host.h"
-#include "platform/sdl/arrow_cursor.h"
+#include "platform/arrow_cursor.h"
 #include "platform/web/web_input.h"
 #include "platform/web/web_screen.h"
 #include "platform/web/web_speaker.h"

@@ -1,4 +1,4 @@
-#include "platform/sdl/arrow_cursor.h"
+#include "platform/arrow_cursor.h"
 
 #include "platform/host.h"
 
