@@ -6,11 +6,15 @@
 #include "devices/mouse.h"
 #include "devices/pointer_tracking.h"
 #include "store/selection.h"
+#include "store/settings_record.h"
 
 void SelectCommand() {
   WaitInCanvas();
-  // Each select starts with nothing picked.
+  // Each select starts with nothing picked; the handles of an earlier pick
+  // still on the screen are erased with the cursor hidden.
+  MouseShow(false);
   ResetSelection();
+  MouseShow(true);
   while (InCanvas()) {
     if (MouseButtons() != LeftButton) continue;
     // Read in this order: x, then y.
@@ -26,6 +30,11 @@ void SelectCommand() {
 }
 
 void DeleteCommand() {
+  // The deletion erases the handles of the pick: not under the cursor.
+  MouseShow(false);
   DeleteSelected();
   RepaintCanvas();
+  MouseShow(true);
+  // A deleted setting record takes its setting with it.
+  TakeSettingsOfReplay();
 }

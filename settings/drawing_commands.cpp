@@ -14,6 +14,8 @@ void UndoCommand() {
   MouseShow(false);
   UndoLast();
   RepaintCanvas();
+  // An undone setting record undoes the setting too.
+  TakeSettingsOfReplay();
   MouseShow(true);
 }
 

@@ -5,6 +5,7 @@
 #include "dialogs/form_number.h"
 #include "program/drawing_settings.h"
 #include "store/object_list.h"
+#include "store/settings_record.h"
 
 namespace {
 constexpr int FontRow = 0;
@@ -27,6 +28,7 @@ void SetFontCommand() {
   DrawingSettingsRecord& s = DrawingSettings;
   s.FontNumber = FormNumber(FormLines[FontRow]);
   s.PointSize = FormNumber(FormLines[PointRow]);
-  RecordObject(KindFont, static_cast<int16_t>(s.FontNumber), 0, 0, 0);
-  RecordObject(KindCharSize, static_cast<int16_t>(s.PointSize), 0, 0, 0);
+  // Recorded so that the replay applies them, as the text tool does.
+  RecordObject(KindFont, RecordedTextSetting(s.FontNumber), 0, 0, 0);
+  RecordObject(KindCharSize, RecordedTextSetting(s.PointSize), 0, 0, 0);
 }

@@ -71,12 +71,14 @@ void RunDesktopIcon(int16_t& icon) {
 
 }  // namespace
 
+void CommandLoopTurn() {
+  SetMainMenu();
+  SetTextStyle(DefaultFont, HorizDir, 1);
+  WaitForCommand(ChosenIcon, ChosenMenuItem);
+  RunMenuCommand(ChosenMenuItem);
+  RunDesktopIcon(ChosenIcon);
+}
+
 void CommandLoop() {
-  while (!QuitRequested) {
-    SetMainMenu();
-    SetTextStyle(DefaultFont, HorizDir, 1);
-    WaitForCommand(ChosenIcon, ChosenMenuItem);
-    RunMenuCommand(ChosenMenuItem);
-    RunDesktopIcon(ChosenIcon);
-  }
+  while (!QuitRequested) CommandLoopTurn();
 }

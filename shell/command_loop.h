@@ -19,5 +19,10 @@ extern const char* const MainMenuLabels[MainMenuItemCount];
 // ClearFormLines, the nine labels into rows 0 to 8, SetMenuItems(FormLines).
 void SetMainMenu();
 
+// One turn: the main menu labels into the menu, the 8 x 8 font at size 1,
+// one command waited for and run to its end. The exit icon sets
+// QuitRequested and runs nothing.
+void CommandLoopTurn();
+
 // Turns until QuitRequested is true at the top of one.
 void CommandLoop();

@@ -73,15 +73,21 @@ FileResult SaveInPlace(const ObjectList& list, const fs::path& target, bool regu
   return WriteAndClose(file, list, regular) ? FileDone : FileWriteFailed;
 }
 
-// A fresh file under a temporary name next to the target, or null when the
-// folder refuses one.
-std::FILE* CreateTemporary(const fs::path& target, std::string& temporary) {
+// A fresh file under a temporary name next to the target, or null: refused
+// tells whether the folder refuses a new file, rather than every temporary
+// name being taken already (by files of others, or left by saves that were
+// killed), which are never touched.
+std::FILE* CreateTemporary(const fs::path& target, std::string& temporary, bool& refused) {
   constexpr int Attempts = 100;
+  refused = false;
   for (int attempt = 0; attempt < Attempts; ++attempt) {
     temporary = target.string() + ".~" + std::to_string(attempt);
     std::FILE* file = std::fopen(temporary.c_str(), "wbx");
     if (file != nullptr) return file;
-    if (errno != EEXIST) return nullptr;
+    if (errno != EEXIST) {
+      refused = true;
+      return nullptr;
+    }
   }
   return nullptr;
 }
@@ -184,8 +190,9 @@ FileResult SaveList(int n, const std::string& name) {
   if (fs::is_directory(status)) return FileCannotCreate;
   if (fs::exists(status) && !fs::is_regular_file(status)) return SaveInPlace(list, target, false);
   std::string temporary;
+  bool refused = false;
   if (!fs::is_regular_file(status)) {
-    std::FILE* file = CreateTemporary(target, temporary);
+    std::FILE* file = CreateTemporary(target, temporary, refused);
     if (file == nullptr) return FileCannotCreate;
     return SaveReplacing(list, target, -1, file, temporary);
   }
@@ -196,8 +203,11 @@ FileResult SaveList(int n, const std::string& name) {
   struct stat info;
   if (stat(target.c_str(), &info) != 0) return FileCannotCreate;
   if (info.st_nlink > 1) return SaveInPlace(list, target, true);
-  std::FILE* file = CreateTemporary(target, temporary);
-  if (file == nullptr) return SaveInPlace(list, target, true);
+  std::FILE* file = CreateTemporary(target, temporary, refused);
+  // Only a folder that refuses new files is a reason to write in place: with
+  // the temporary names taken, a write in place would lose the guarantee of
+  // the old file or the new one for nothing.
+  if (file == nullptr) return refused ? SaveInPlace(list, target, true) : FileCannotCreate;
   return SaveReplacing(list, target, static_cast<int>(info.st_mode & 0777), file, temporary);
 }
 

@@ -28,10 +28,12 @@ const char* FileResultText(FileResult result);
 // disk and renamed over the name only when everything was written, keeping
 // the old file's permissions, so that a failure or a power loss leaves the
 // old file or the new one; a file the user may not write is refused
-// (FileCannotCreate). An existing file is written in place instead when the
-// folder refuses the temporary file, or when it has other names (hard
-// links), which a rename would part from it; a failure there leaves it partly
-// written. A device is written in place. A symbolic link is followed, also
+// (FileCannotCreate), and so is one whose every temporary name is taken. An
+// existing file is written in place instead when the folder refuses the
+// temporary file, or when it has other names (hard links), which a rename
+// would part from it; a failure there leaves it partly written. A save that
+// is killed may leave its temporary file beside the name, never a torn file
+// under it. A device is written in place. A symbolic link is followed, also
 // when the file it names does not exist yet, and stays a link.
 FileResult SaveList(int n, const std::string& name);
 

@@ -26,6 +26,14 @@ extern ReplayStateRecord ReplayState;
 // ReplayState := ReplayStartState.
 void ResetReplay();
 
+// Sets the device's fill for a drawing's fill pattern and colour, the same
+// way where the tools draw and where the replay draws again. A pattern
+// number past the device's last (12 to 15 can be picked on the fill panel,
+// whose cells show them solid) fills solid: the device refuses such a
+// number and keeps whatever fill was set before, which differs between the
+// moment of drawing and any later replay.
+void SetDrawingFill(uint16_t pattern, uint16_t colour);
+
 // ResetReplay, and the device's colour, fill, line and text style set to the
 // start state.
 void ApplyReplayStart();

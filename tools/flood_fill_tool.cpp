@@ -6,6 +6,7 @@
 #include "devices/pointer_tracking.h"
 #include "program/drawing_settings.h"
 #include "store/object_list.h"
+#include "store/replay_state.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ uint16_t FindBorderColour(int16_t x, int16_t y) {
 void FloodFillTool() {
   WaitInCanvas();
   // The fill style is taken once, for the whole run.
-  SetFillStyle(DrawingSettings.FillPattern, DrawingSettings.CurrentColour);
+  SetDrawingFill(DrawingSettings.FillPattern, DrawingSettings.CurrentColour);
   WaitButtonsUp();
   MouseShow(false);
   ToggleCrosshair();

@@ -8,6 +8,7 @@
 #include "program/words.h"
 #include "store/ellipse_frame.h"
 #include "store/object_list.h"
+#include "store/replay_state.h"
 
 ShapeFrame ShapeToolFrame = StartShapeFrame;
 
@@ -101,7 +102,7 @@ void ShapeTool(bool ellipse, bool solid) {
       DrawFrameAt(f.X, f.Y);
       SetWriteMode(CopyPut);
       SetColor(DrawingSettings.CurrentColour);
-      SetFillStyle(DrawingSettings.FillPattern, DrawingSettings.CurrentColour);
+      SetDrawingFill(DrawingSettings.FillPattern, DrawingSettings.CurrentColour);
       DrawAndRecordShape(ellipse, solid);
       SetWriteMode(XORPut);
       DrawFrameAt(f.X, f.Y);

@@ -9,6 +9,7 @@
 #include "icon_mode/selection_commands.h"
 #include "platform/mouse_driver.h"
 #include "platform/script/script_host.h"
+#include "program/drawing_settings.h"
 #include "store/object_list.h"
 #include "store/selection.h"
 #include "tests/icon_mode/icon_mode_fixture.h"
@@ -85,6 +86,36 @@ TEST_F(SelectionCommandsTest, DeleteRemovesThePickAndReplaysTheRest) {
   EXPECT_EQ(DifferingPixels(ScreenPixels(), bar_only_), 0)
       << "the line and its handles are gone" << DescribeDifference(ScreenPixels(), bar_only_);
   EXPECT_EQ(SelectedNode, DrawingList.Head);
+}
+
+TEST_F(SelectionCommandsTest, HandlesAreErasedWithTheCursorHidden) {
+  const uint64_t drawn_under_cursor = MouseDrawnWhileShown();
+  PickAt(200, 200);
+  LeaveCanvas();
+  SelectCommand();
+  // A second select erases the first pick's handles, the delete erases the
+  // second pick's.
+  PickAt(200, 200);
+  LeaveCanvas();
+  SelectCommand();
+  DeleteCommand();
+  EXPECT_EQ(DrawingRecords(), bar_records_);
+  EXPECT_EQ(MouseDrawnWhileShown(), drawn_under_cursor) << "drew with the cursor shown";
+  EXPECT_TRUE(MouseCursorShown());
+}
+
+TEST_F(SelectionCommandsTest, DeletingASettingRecordTakesTheSettingWithIt) {
+  // Colour 4 chosen and recorded; its record's reference point is screen
+  // (20, 16), where a pick takes it.
+  DrawingSettings.CurrentColour = 4;
+  RecordObject(KindColour, 4, 0, 0, 0);
+  PickAt(21, 20);
+  LeaveCanvas();
+  SelectCommand();
+  ASSERT_EQ(SelectedNode, DrawingList.Tail);
+  DeleteCommand();
+  EXPECT_EQ(DrawingRecords().back(), (ObjectRecord{KindLine, 184, 184, 284, 234}));
+  EXPECT_EQ(DrawingSettings.CurrentColour, 15) << "what the drawing replays in, and is drawn in next";
 }
 
 TEST_F(SelectionCommandsTest, DeleteWithNothingPickedChangesNothing) {

@@ -21,6 +21,7 @@
 #include "settings/switch_commands.h"
 #include "shell/start_up.h"
 #include "store/list_files.h"
+#include "store/replay_state.h"
 #include "tests/fixture/dialog_probe.h"
 #include "tests/settings/settings_fixture.h"
 
@@ -324,6 +325,21 @@ TEST_F(CommandsTest, UndoCancelDoesNothing) {
       << DescribeDifference(ScreenPixels(), drawing);
 }
 
+TEST_F(CommandsTest, UndoingASettingRecordUndoesTheSetting) {
+  // Colour 4 from the panel, then undone: what is drawn next is drawn, and
+  // replays, in the colour the drawing is back to.
+  NewPress(PanelX() + 130, PanelY() + 30);
+  ColourFillCommand();
+  ASSERT_EQ(DrawingSettings.CurrentColour, 4);
+  ClickConfirmOk();
+  UndoCommand();
+  EXPECT_EQ(DrawingRecords(), (std::vector<ObjectRecord>{StartColour, StartLineStyle}));
+  EXPECT_EQ(DrawingSettings.CurrentColour, 15);
+  EXPECT_EQ(DrawingSettings.FillPattern, SolidFill);
+  EXPECT_EQ(DrawingSettings.LineStyle, SolidLn);
+  EXPECT_EQ(DrawingSettings.LineThickness, NormWidth);
+}
+
 TEST_F(CommandsTest, ClearOkLeavesOnlyTheSettingsInForce) {
   const Pixels empty = ScreenPixels();
   DrawingSettingsRecord& s = DrawingSettings;
@@ -410,6 +426,36 @@ TEST_F(CommandsTest, SetFontOkSetsAndRecordsFontThenSize) {
     EXPECT_EQ(DrawingRecords(), expected);
     EXPECT_EQ(FontTitle(), "Current - Font: " + std::to_string(c.font) +
                                " Point:" + std::to_string(c.point));
+  }
+}
+
+TEST_F(CommandsTest, SetFontRecordsWhatTheReplayAppliesAsTheTextToolDraws) {
+  struct Case {
+    const char* keys;
+    uint16_t font, point;
+  };
+  // Sizes and fonts beyond the replay's range limits (16000 and above, -100
+  // and below), and within them.
+  const Case cases[] = {{"2\r60000\r", 2, 60000}, {"2\r-200\r", 2, 65336},
+                        {"20000\r3\r", 20000, 3}, {"-5\r-5\r", 65531, 65531},
+                        {"3\r5\r", 3, 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "typed " << testing::PrintToString(std::string(c.keys)));
+    ScriptKeys(c.keys);
+    ClickFormOk();
+    SetFontCommand();
+    EXPECT_EQ(DrawingSettings.FontNumber, c.font) << "taken as typed";
+    EXPECT_EQ(DrawingSettings.PointSize, c.point) << "taken as typed";
+    // The style the text tool draws in now, and the one the replay reaches.
+    SetTextStyle(DrawingSettings.FontNumber, HorizDir, DrawingSettings.PointSize);
+    TextSettingsType drawn, replayed;
+    GetTextSettings(drawn);
+    RepaintCanvas();
+    SetTextStyle(static_cast<uint16_t>(ReplayState.Font), HorizDir,
+                 static_cast<uint16_t>(ReplayState.CharSize));
+    GetTextSettings(replayed);
+    EXPECT_EQ(replayed.font, drawn.font);
+    EXPECT_EQ(replayed.char_size, drawn.char_size);
   }
 }
 

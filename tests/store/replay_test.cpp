@@ -492,6 +492,36 @@ TEST_F(FreshStartUp, IconChainThatWouldRunForMinutesStopsAtTheBudget) {
   EXPECT_EQ(records, 6);
 }
 
+TEST_F(FreshStartUp, FloodFillsInsideIconsWeighOnTheBudget) {
+  // Eight levels each replaying the next eight times down to a flood fill of
+  // the whole canvas: counted as one record each, the fills would take as
+  // long as hundreds of times as many lines, seconds for one redraw.
+  Append(0, {{50, 9, 0, 0, 0}, {KindFloodFill, 5, 5, 14, 0}, {KindIconEnd, 0, 0, 0, 0}});
+  for (int16_t k = 1; k <= 8; ++k) {
+    Append(0, {{50, k, 0, 0, 0}});
+    for (int r = 0; r < 8; ++r) {
+      Append(0, {{KindIconRef0, 16, 16, 50, static_cast<int16_t>(k + 1)}});
+    }
+    Append(0, {{KindIconEnd, 0, 0, 0, 0}});
+  }
+  Add({KindIconRef0, 16, 16, 50, 1});
+  ReplayWalk walk;
+  StartReplayWalk(walk, DrawingList.Head, DrawingList.Tail);
+  ReplayWalkStep step;
+  int fills = 0;
+  while (NextReplayStep(walk, step)) {
+    fills += step.Kind == StepRecord && step.Record.Kind == KindFloodFill;
+  }
+  EXPECT_GT(fills, 0);
+  EXPECT_LE(fills, MaxIconRecords / FloodFillRecordCost);
+  EXPECT_EQ(DrawingOriginX, 16);
+  RedrawDrawing();
+  int32_t records;
+  int64_t steps;
+  IconReplayWork(records, steps);
+  EXPECT_EQ(records, MaxIconRecords);
+}
+
 TEST_F(FreshStartUp, IconSearchesThroughALongLibraryStopAtTheBudget) {
   // Every search for a chain icon passes the long icon in front of it.
   Append(0, {{1, 1, 0, 0, 0}});

@@ -180,6 +180,28 @@ TEST_F(FloodFillToolTest, AClickOnALineFillsTheLineUpToTheColourBeyondIt) {
   ExpectSameCanvasAfterSaveAndLoad();
 }
 
+// The fill panel offers patterns 12 to 15, which the device does not have;
+// they fill solid, however the device was left, so that the fill replays as
+// it was drawn.
+class FloodFillPatternPastTheDeviceTest : public FloodFillToolTest,
+                                          public testing::WithParamInterface<uint16_t> {};
+
+TEST_P(FloodFillPatternPastTheDeviceTest, FillsSolidAsTheReplayDoes) {
+  DrawingSettings.CurrentColour = 4;
+  DrawingSettings.FillPattern = GetParam();
+  RecordSettingsInForce();
+  SetFillStyle(HatchFill, 3);   // what some earlier drawing left in the device
+  StartAt(250, 200);
+  Click(250, 200);
+  Leave();
+  RunTool();
+  EXPECT_TRUE(AllPixels(InsideLeft, InsideTop, InsideRight, InsideBottom, 4));
+  ExpectCanvasIsItsReplay();
+  ExpectSameCanvasAfterSaveAndLoad();
+}
+
+INSTANTIATE_TEST_SUITE_P(Patterns, FloodFillPatternPastTheDeviceTest, testing::Values(12, 15));
+
 TEST_F(FloodFillToolTest, EveryFillOfARunHasTheStyleInForceAtTheStart) {
   DrawingSettings.CurrentColour = 12;
   DrawingSettings.FillPattern = HatchFill;

@@ -336,4 +336,24 @@ TEST_F(ShapeToolTest, ShapesUseTheCurrentColourFillAndLineStyle) {
   }
 }
 
+TEST_F(ShapeToolTest, AFillPatternPastTheDevicesFillsSolidAsTheReplayDoes) {
+  const Point p = {200, 150};
+  for (const Kind& k : Kinds) {
+    if (!k.solid) continue;
+    SCOPED_TRACE(k.name);
+    SetUp();
+    // Pattern 13 from the fill panel, which the device does not have.
+    DrawingSettings.CurrentColour = 10;
+    DrawingSettings.FillPattern = 13;
+    RecordObject(KindColour, 10, 0, 0, 0);
+    RecordObject(KindFillPattern, 13, 0, 0, 0);
+    SetFillStyle(HatchFill, 3);   // what some earlier drawing left in the device
+    Script(Click(p, LeftButton));
+    LeaveCanvas();
+    RunTool(k.ellipse, k.solid);
+    EXPECT_EQ(GetPixel(210, 160), 10) << "the middle of the shape, filled solid";
+    ExpectOnlyTheDrawing();
+  }
+}
+
 }  // namespace
