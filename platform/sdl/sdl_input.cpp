@@ -7,7 +7,8 @@ namespace {
 struct ButtonState {
   bool down = false;      // between its press and release events
   bool latched = false;   // pressed, and not yet reported long enough
-  uint64_t pressed_ms = 0;
+  bool seen = false;      // a read has reported the latest press
+  uint64_t seen_ms = 0;   // when the first read reported it
 };
 
 // As the PC's keyboard buffer, but roomier; keys beyond it are dropped.
@@ -121,7 +122,7 @@ bool InputHandleEvent(const SDL_Event& event) {
       if (index < 0) return true;
       ButtonState& b = Input.buttons[index];
       if (event.type == SDL_MOUSEBUTTONDOWN) {
-        b = {true, true, SDL_GetTicks64()};
+        b = {true, true, false, 0};
       } else {
         b.down = false;
       }
@@ -145,11 +146,15 @@ uint16_t InputReadButtons(uint64_t now_ms) {
   uint16_t word = 0;
   for (int i = 0; i < 3; ++i) {
     ButtonState& b = Input.buttons[i];
+    // A press is reported from the first read that sees it for
+    // MinimumClickMs, and no longer: a click taken by one loop must not
+    // reach a later one that reads the mouse only after a pause (a dialog's
+    // keyboard editing, say).
+    if (b.latched && b.seen && now_ms >= b.seen_ms + MinimumClickMs) b.latched = false;
     if (!b.down && !b.latched) continue;
     word = static_cast<uint16_t>(word | (1u << i));
-    // This read has seen the press; once it is old enough the button is
-    // reported as it is.
-    if (now_ms >= b.pressed_ms + MinimumClickMs) b.latched = false;
+    if (!b.seen) b.seen_ms = now_ms;
+    b.seen = true;
   }
   return word;
 }

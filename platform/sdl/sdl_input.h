@@ -2,10 +2,11 @@
 // the mouse buttons, the keyboard's queue of character codes and the close
 // request.
 //
-// A press is remembered from its event: the button is reported down until a
-// read has seen it and for at least MinimumClickMs after the press, however
-// soon the release came, so that a quick click is seen as a held button by
-// loops that read the buttons several times for one press.
+// A press is remembered from its event: the button is reported down from the
+// first read that sees it for at least MinimumClickMs, however soon the
+// release came, so that a quick click is seen as a held button by loops
+// that read the buttons several times for one press; after that moment a
+// released button is reported up, however long no read came.
 #pragma once
 
 #include <SDL.h>
