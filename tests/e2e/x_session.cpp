@@ -214,6 +214,39 @@ void StopProgram(pid_t pid) {
   waitpid(pid, nullptr, 0);
 }
 
+namespace {
+
+// The state letter of a process's main thread from /proc/PID/stat: R
+// running, S sleeping...; 0 when it cannot be read.
+char ThreadState(pid_t pid) {
+  std::string stat = ReadTextFile("/proc/" + std::to_string(pid) + "/stat");
+  // The command name in parentheses may hold anything; the state follows it.
+  size_t close = stat.rfind(')');
+  if (close == std::string::npos || close + 2 >= stat.size()) return 0;
+  return stat[close + 2];
+}
+
+}  // namespace
+
+bool WaitForRest(pid_t pid, int quiet_ms, int timeout_ms) {
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+  auto asleep_since = Clock::now();
+  bool asleep = false;
+  while (Clock::now() < deadline) {
+    const auto now = Clock::now();
+    if (ThreadState(pid) == 'S') {
+      if (!asleep) asleep_since = now;
+      asleep = true;
+      if (now - asleep_since >= std::chrono::milliseconds(quiet_ms)) return true;
+    } else {
+      asleep = false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return false;
+}
+
 bool TakeScreenshot(const XSession& session, Screenshot& shot) {
   std::ifstream file(session.fbdir + "/Xvfb_screen0", std::ios::binary);
   std::vector<char> data((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());

@@ -49,6 +49,13 @@ bool WaitForExit(pid_t pid, int timeout_ms, int& status);
 // Ends a program these helpers started and reaps it.
 void StopProgram(pid_t pid);
 
+// Waits until the program's main thread has slept without a break for
+// quiet_ms: it has taken every input sent before the call and is waiting
+// for more. The host rests in a blocking wait once nothing has happened for
+// a moment, so a program that is still busy (drawing, beeping, or not yet
+// woken by an event) is never taken for one at rest. False after timeout_ms.
+bool WaitForRest(pid_t pid, int quiet_ms, int timeout_ms);
+
 // The screen as 0xRRGGBB pixels.
 struct Screenshot {
   int w = 0, h = 0;
