@@ -15,6 +15,13 @@
 // (implemented by platform/vga/) and the mouse driver's cursor state
 // (platform/mouse_driver.h, shared by every host).
 //
+// The two window hosts (sdl, web) share the rest of what they do alike:
+// platform/press_latch.h (a quick click seen as a held button),
+// platform/key_queue.h (the queue of character codes) and
+// platform/frame_presenter.h (when to present, and the frame with
+// platform/arrow_cursor.h's arrow drawn over the framebuffer). Each keeps
+// only how it takes its events, puts the frame on its screen and waits.
+//
 // Every call that polls (MouseDriverRead, HostKeyPressed, HostReadKey,
 // HostDelay) is also where the real host handles its window: it presents the
 // framebuffer when it has changed and lets the machine rest while nothing

@@ -8,31 +8,23 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "platform/host.h"
-#include "platform/arrow_cursor.h"
+#include "platform/frame_presenter.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_screen.h"
 #include "platform/sdl/sdl_speaker.h"
 
 namespace {
 
-constexpr uint64_t PresentIntervalMs = 8;   // about 120 presents a second
 constexpr uint64_t IdleAfterMs = 100;       // quiet for this long: start resting
 constexpr int RestMs = 50;                  // longest wait of one resting poll
 
 struct HostState {
   bool open = false;
   bool exit_on_close = true;
-  // What the window shows.
-  bool presented = false;
-  uint64_t generation = 0;
-  bool cursor_shown = false;
-  uint16_t cursor_x = 0, cursor_y = 0;
-  uint64_t presented_ms = 0;
+  FramePresenter presenter;   // what the window shows
   uint64_t activity_ms = 0;   // last input, change or present
-  uint8_t frame[ScreenWidth * ScreenHeight];
 };
 
 HostState Host;
@@ -72,7 +64,7 @@ void HandleEvent(const SDL_Event& event) {
       case SDL_WINDOWEVENT_SHOWN:
       case SDL_WINDOWEVENT_RESTORED:
         ScreenInvalidate();
-        Host.presented = false;
+        PresenterInvalidate(Host.presenter);
         break;
       default:
         break;
@@ -98,21 +90,10 @@ bool Update() {
   uint16_t x, y;
   PointerPosition(x, y);
   bool shown = MouseCursorShown();
-  bool stale = !Host.presented || Host.generation != FramebufferGeneration() ||
-               Host.cursor_shown != shown ||
-               (shown && (Host.cursor_x != x || Host.cursor_y != y));
-  if (!stale) return false;
+  if (!FrameStale(Host.presenter, shown, x, y)) return false;
   Host.activity_ms = now;
-  if (Host.presented && now - Host.presented_ms < PresentIntervalMs) return true;
-  Host.generation = FramebufferGeneration();
-  std::memcpy(Host.frame, FramebufferPixels(), sizeof Host.frame);
-  if (shown) DrawArrowCursor(Host.frame, x, y);
-  ScreenPresent(Host.frame);
-  Host.presented = true;
-  Host.cursor_shown = shown;
-  Host.cursor_x = x;
-  Host.cursor_y = y;
-  Host.presented_ms = now;
+  if (!PresentDue(Host.presenter, static_cast<double>(now))) return true;
+  ScreenPresent(ComposeFrame(Host.presenter, shown, x, y, static_cast<double>(now)));
   return false;
 }
 
@@ -170,7 +151,7 @@ void HostDelay(uint16_t ms) {
 
 void HostPresent() {
   Open();
-  Host.presented_ms = 0;
+  PresenterForce(Host.presenter);
   Update();
 }
 

@@ -1,40 +1,26 @@
 #include "platform/sdl/sdl_input.h"
 
 #include "platform/host.h"
+#include "platform/key_queue.h"
+#include "platform/press_latch.h"
 
 namespace {
 
-struct ButtonState {
-  bool down = false;      // between its press and release events
-  bool latched = false;   // pressed, and not yet reported long enough
-  bool seen = false;      // a read has reported the latest press
-  uint64_t seen_ms = 0;   // when the first read reported it
-};
-
-// As the PC's keyboard buffer, but roomier; keys beyond it are dropped.
-constexpr int KeyQueueSize = 64;
-
 struct InputState {
-  ButtonState buttons[3];   // bit 0 left, bit 1 right, bit 2 middle
+  PressLatch buttons;
   // Negative until the first event says where the pointer is.
   int pointer_x = -1, pointer_y = -1;
-  uint8_t keys[KeyQueueSize];
-  int key_head = 0, key_count = 0;
+  KeyQueue keys;
   bool quit = false;
 };
 
 InputState Input;
 
-void PushKey(uint8_t code) {
-  if (Input.key_count == KeyQueueSize) return;
-  Input.keys[(Input.key_head + Input.key_count) % KeyQueueSize] = code;
-  ++Input.key_count;
-}
+void PushKey(uint8_t code) { KeyQueuePush(Input.keys, &code, 1); }
 
 void PushScan(uint8_t scan) {
-  if (Input.key_count > KeyQueueSize - 2) return;
-  PushKey(0);
-  PushKey(scan);
+  const uint8_t codes[2] = {0, scan};
+  KeyQueuePush(Input.keys, codes, 2);
 }
 
 int ButtonIndex(uint8_t sdl_button) {
@@ -119,12 +105,10 @@ bool InputHandleEvent(const SDL_Event& event) {
       Input.pointer_x = event.button.x;
       Input.pointer_y = event.button.y;
       int index = ButtonIndex(event.button.button);
-      if (index < 0) return true;
-      ButtonState& b = Input.buttons[index];
       if (event.type == SDL_MOUSEBUTTONDOWN) {
-        b = {true, true, false, 0};
+        LatchPress(Input.buttons, index);
       } else {
-        b.down = false;
+        LatchRelease(Input.buttons, index);
       }
       return true;
     }
@@ -143,20 +127,7 @@ bool InputHandleEvent(const SDL_Event& event) {
 }
 
 uint16_t InputReadButtons(uint64_t now_ms) {
-  uint16_t word = 0;
-  for (int i = 0; i < 3; ++i) {
-    ButtonState& b = Input.buttons[i];
-    // A press is reported from the first read that sees it for
-    // MinimumClickMs, and no longer: a click taken by one loop must not
-    // reach a later one that reads the mouse only after a pause (a dialog's
-    // keyboard editing, say).
-    if (b.latched && b.seen && now_ms >= b.seen_ms + MinimumClickMs) b.latched = false;
-    if (!b.down && !b.latched) continue;
-    word = static_cast<uint16_t>(word | (1u << i));
-    if (!b.seen) b.seen_ms = now_ms;
-    b.seen = true;
-  }
-  return word;
+  return LatchRead(Input.buttons, static_cast<double>(now_ms));
 }
 
 void InputPointer(int& x, int& y) {
@@ -164,15 +135,9 @@ void InputPointer(int& x, int& y) {
   y = Input.pointer_y;
 }
 
-bool InputKeyWaiting() { return Input.key_count > 0; }
+bool InputKeyWaiting() { return KeyQueueWaiting(Input.keys); }
 
-uint8_t InputTakeKey() {
-  if (Input.key_count == 0) return 0;
-  uint8_t code = Input.keys[Input.key_head];
-  Input.key_head = (Input.key_head + 1) % KeyQueueSize;
-  --Input.key_count;
-  return code;
-}
+uint8_t InputTakeKey() { return KeyQueueTake(Input.keys); }
 
 bool InputQuitRequested() { return Input.quit; }
 

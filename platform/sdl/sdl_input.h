@@ -2,24 +2,20 @@
 // the mouse buttons, the keyboard's queue of character codes and the close
 // request.
 //
-// A press is remembered from its event: the button is reported down from the
-// first read that sees it for at least MinimumClickMs, however soon the
-// release came, so that a quick click is seen as a held button by loops
-// that read the buttons several times for one press; after that moment a
-// released button is reported up, however long no read came.
+// The buttons go through the hosts' press latch (platform/press_latch.h), so
+// that a quick click is seen as a held button; the keys through their key
+// queue (platform/key_queue.h).
 #pragma once
 
 #include <SDL.h>
 
 #include <cstdint>
 
-constexpr uint64_t MinimumClickMs = 60;
-
 // Takes one event; true when it was input or a close request.
 bool InputHandleEvent(const SDL_Event& event);
 
-// The button word (1 left, 2 right, 4 middle) as a read at now_ms sees it;
-// the read counts as having seen the buttons it reports.
+// The button word (1 left, 2 right, 4 middle) as a read at now_ms sees it
+// (LatchRead).
 uint16_t InputReadButtons(uint64_t now_ms);
 
 // The pointer where the last event put it, in window coordinates.

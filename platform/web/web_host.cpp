@@ -8,17 +8,14 @@
 // request: closing the tab ends everything.
 #include <emscripten.h>
 
-#include <cstring>
-
 #include "platform/host.h"
-#include "platform/arrow_cursor.h"
+#include "platform/frame_presenter.h"
 #include "platform/web/web_input.h"
 #include "platform/web/web_screen.h"
 #include "platform/web/web_speaker.h"
 
 namespace {
 
-constexpr double PresentIntervalMs = 8;   // about 120 presents a second
 constexpr double YieldIntervalMs = 16;    // the browser's turn at least this often
 constexpr double IdleAfterMs = 100;       // quiet for this long: start resting
 constexpr int RestMs = 500;               // longest rest; input ends it at once
@@ -27,15 +24,9 @@ constexpr int RestMs = 500;               // longest rest; input ends it at once
 constexpr double TimerDelayMs = 20;
 
 struct HostState {
-  // What the canvas shows.
-  bool presented = false;
-  uint64_t generation = 0;
-  bool cursor_shown = false;
-  uint16_t cursor_x = 0, cursor_y = 0;
-  double presented_ms = 0;
-  double activity_ms = 0;   // last change or present
+  FramePresenter presenter;   // what the canvas shows
+  double activity_ms = 0;     // last change or present
   double yielded_ms = 0;
-  uint8_t frame[ScreenWidth * ScreenHeight];
 };
 
 HostState Host;
@@ -83,21 +74,10 @@ bool Update() {
   uint16_t x, y;
   InputPointer(x, y);
   bool shown = MouseCursorShown();
-  bool stale = !Host.presented || Host.generation != FramebufferGeneration() ||
-               Host.cursor_shown != shown ||
-               (shown && (Host.cursor_x != x || Host.cursor_y != y));
-  if (!stale) return false;
+  if (!FrameStale(Host.presenter, shown, x, y)) return false;
   Host.activity_ms = now;
-  if (Host.presented && now - Host.presented_ms < PresentIntervalMs) return true;
-  Host.generation = FramebufferGeneration();
-  std::memcpy(Host.frame, FramebufferPixels(), sizeof Host.frame);
-  if (shown) DrawArrowCursor(Host.frame, x, y);
-  ScreenPresent(Host.frame);
-  Host.presented = true;
-  Host.cursor_shown = shown;
-  Host.cursor_x = x;
-  Host.cursor_y = y;
-  Host.presented_ms = now;
+  if (!PresentDue(Host.presenter, now)) return true;
+  ScreenPresent(ComposeFrame(Host.presenter, shown, x, y, now));
   return false;
 }
 
@@ -155,7 +135,7 @@ void HostDelay(uint16_t ms) {
 }
 
 void HostPresent() {
-  Host.presented_ms = -PresentIntervalMs;
+  PresenterForce(Host.presenter);
   Update();
 }
 
@@ -168,6 +148,6 @@ void HostExitOnClose(bool) {}
 extern "C" EMSCRIPTEN_KEEPALIVE void WebHostReset() {
   InputReset();
   SpeakerNoSound();
-  Host.presented = false;
+  PresenterInvalidate(Host.presenter);
   Host.activity_ms = emscripten_get_now();
 }

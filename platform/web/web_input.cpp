@@ -7,26 +7,18 @@
 #include <cmath>
 
 #include "platform/host.h"
+#include "platform/key_queue.h"
+#include "platform/press_latch.h"
 #include "platform/web/web_keys.h"
 
 namespace {
 
 constexpr const char* CanvasTarget = "#screen";
 
-struct ButtonState {
-  bool down = false;      // between its press and release events
-  bool latched = false;   // pressed, and not yet reported long enough
-  double pressed_ms = 0;
-};
-
-// As the PC's keyboard buffer, but roomier; keys beyond it are dropped.
-constexpr int KeyQueueSize = 64;
-
 struct InputState {
-  ButtonState buttons[3];   // bit 0 left, bit 1 right, bit 2 middle
+  PressLatch buttons;
   uint16_t x = ScreenWidth / 2, y = ScreenHeight / 2;
-  uint8_t keys[KeyQueueSize];
-  int key_head = 0, key_count = 0;
+  KeyQueue keys;
   double last_event_ms = 0;
 };
 
@@ -77,16 +69,14 @@ int ButtonIndex(unsigned short dom_button) {
 
 EM_BOOL OnMouseDown(int, const EmscriptenMouseEvent* event, void*) {
   MapPointer(event->clientX, event->clientY);
-  int index = ButtonIndex(event->button);
-  if (index >= 0) Input.buttons[index] = {true, true, emscripten_get_now()};
+  LatchPress(Input.buttons, ButtonIndex(event->button));
   Noted();
   return EM_TRUE;   // no text selection, no drag of the picture
 }
 
 EM_BOOL OnMouseUp(int, const EmscriptenMouseEvent* event, void*) {
   MapPointer(event->clientX, event->clientY);
-  int index = ButtonIndex(event->button);
-  if (index >= 0) Input.buttons[index].down = false;
+  LatchRelease(Input.buttons, ButtonIndex(event->button));
   Noted();
   return EM_FALSE;
 }
@@ -97,19 +87,12 @@ EM_BOOL OnMouseMove(int, const EmscriptenMouseEvent* event, void*) {
   return EM_FALSE;
 }
 
-void PushKey(uint8_t code) {
-  if (Input.key_count == KeyQueueSize) return;
-  Input.keys[(Input.key_head + Input.key_count) % KeyQueueSize] = code;
-  ++Input.key_count;
-}
-
 EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* event, void*) {
   if (event->altKey || event->metaKey) return EM_FALSE;   // the browser's and the desktop's
   uint8_t codes[2];
   int n = KeyCodes(event->key, event->ctrlKey, codes);
   if (n == 0) return EM_FALSE;
-  if (Input.key_count > KeyQueueSize - n) return EM_TRUE;
-  for (int i = 0; i < n; ++i) PushKey(codes[i]);
+  if (!KeyQueuePush(Input.keys, codes, n)) return EM_TRUE;   // full: the key is dropped
   Noted();
   return EM_TRUE;   // Tab, Backspace and the F keys stay the program's
 }
@@ -127,33 +110,16 @@ void InputInstall() {
   Input.last_event_ms = emscripten_get_now();
 }
 
-uint16_t InputReadButtons(double now_ms) {
-  uint16_t word = 0;
-  for (int i = 0; i < 3; ++i) {
-    ButtonState& b = Input.buttons[i];
-    if (!b.down && !b.latched) continue;
-    word = static_cast<uint16_t>(word | (1u << i));
-    // This read has seen the press; once it is old enough the button is
-    // reported as it is.
-    if (now_ms >= b.pressed_ms + MinimumClickMs) b.latched = false;
-  }
-  return word;
-}
+uint16_t InputReadButtons(double now_ms) { return LatchRead(Input.buttons, now_ms); }
 
 void InputPointer(uint16_t& x, uint16_t& y) {
   x = Input.x;
   y = Input.y;
 }
 
-bool InputKeyWaiting() { return Input.key_count > 0; }
+bool InputKeyWaiting() { return KeyQueueWaiting(Input.keys); }
 
-uint8_t InputTakeKey() {
-  if (Input.key_count == 0) return 0;
-  uint8_t code = Input.keys[Input.key_head];
-  Input.key_head = (Input.key_head + 1) % KeyQueueSize;
-  --Input.key_count;
-  return code;
-}
+uint8_t InputTakeKey() { return KeyQueueTake(Input.keys); }
 
 double InputLastEventMs() { return Input.last_event_ms; }
 

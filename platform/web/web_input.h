@@ -3,21 +3,18 @@
 // canvas still ends) only record: the pointer in framebuffer pixels, the
 // buttons, the keys as character codes. The polling calls read the record.
 //
-// A press is remembered from its event: the button is reported down until a
-// read has seen it and for at least MinimumClickMs after the press, however
-// soon the release came, so that a quick click is seen as a held button by
-// loops that read the buttons several times for one press.
+// The buttons go through the hosts' press latch (platform/press_latch.h), so
+// that a quick click is seen as a held button; the keys through their key
+// queue (platform/key_queue.h).
 #pragma once
 
 #include <cstdint>
 
-constexpr double MinimumClickMs = 60;
-
 // Registers the handlers on the canvas "#screen" once; later calls do nothing.
 void InputInstall();
 
-// The button word (1 left, 2 right, 4 middle) as a read at now_ms sees it;
-// the read counts as having seen the buttons it reports.
+// The button word (1 left, 2 right, 4 middle) as a read at now_ms sees it
+// (LatchRead).
 uint16_t InputReadButtons(double now_ms);
 
 // The pointer in framebuffer pixels, clamped to the screen; the middle of

@@ -85,37 +85,6 @@ TEST_F(SdlInputTest, AFullKeyQueueDropsNewKeysButNeverHalfAScanCode) {
   EXPECT_EQ(codes[63], 'y');
 }
 
-TEST_F(SdlInputTest, AQuickClickIsReportedForAMomentAndUntilARead) {
-  uint64_t t = SDL_GetTicks64();
-  Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT);
-  Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT);
-  // Released at once, yet down for every read within the first moment...
-  EXPECT_EQ(InputReadButtons(t), 2);
-  EXPECT_EQ(InputReadButtons(t + 1), 2);
-  EXPECT_EQ(InputReadButtons(t + MinimumClickMs / 2), 2);
-  // ...and up once the moment is over, however long no read came: the click
-  // was seen, and a later loop must not take it again.
-  EXPECT_EQ(InputReadButtons(t + 10000), 0);
-
-  // A click that no read has seen yet is reported, however late, for the
-  // same moment from the first read that sees it.
-  Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
-  Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
-  const uint64_t late = t + 20000;
-  EXPECT_EQ(InputReadButtons(late), 1);
-  EXPECT_EQ(InputReadButtons(late + MinimumClickMs - 1), 1);
-  EXPECT_EQ(InputReadButtons(late + MinimumClickMs), 0);
-}
-
-TEST_F(SdlInputTest, AHeldButtonIsUpAtTheFirstReadAfterItsRelease) {
-  uint64_t t = SDL_GetTicks64();
-  Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
-  EXPECT_EQ(InputReadButtons(t + 500), 1);
-  EXPECT_EQ(InputReadButtons(t + 600), 1);
-  Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
-  EXPECT_EQ(InputReadButtons(t + 700), 0);
-}
-
 TEST_F(SdlInputTest, ButtonsMakeTheDriversButtonWord) {
   uint64_t t = SDL_GetTicks64();
   Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
