@@ -35,18 +35,9 @@ constexpr int LineStyleItem = 2;
 constexpr int ColourFillItem = 3;
 constexpr int SetFontItem = 9;
 
-constexpr uint32_t Held = 20;
-constexpr uint32_t Rest = 10;
-
 constexpr const char* DrawingFile = "drawing.drw";   // at most 11 characters
 
-// The pointer comes to (x, y), the button goes down there, is held, goes up.
-void Press(int x, int y, uint16_t button) {
-  const uint16_t px = static_cast<uint16_t>(x), py = static_cast<uint16_t>(y);
-  ScriptMouse(px, py, NoButton, Rest);
-  ScriptMouse(px, py, button, Held);
-  ScriptMouse(px, py, NoButton, Rest);
-}
+void Press(int x, int y, uint16_t button) { PressHeld(x, y, button); }
 
 // Out of the canvas: a tool ends there.
 void Away() { ScriptMouse(AwayX, AwayY, NoButton, 40); }
@@ -55,12 +46,12 @@ void Away() { ScriptMouse(AwayX, AwayY, NoButton, 40); }
 // right button held, then let go; the frame's corner goes to the pointer.
 void Stretch(int x, int y, int width, int height) {
   const uint16_t px = static_cast<uint16_t>(x), py = static_cast<uint16_t>(y);
-  ScriptMouse(px, py, NoButton, Rest);
-  ScriptMouse(px, py, RightButton, Rest);
-  ScriptMouse(static_cast<uint16_t>(x + width), py, RightButton, Rest);
+  ScriptMouse(px, py, NoButton, RestReads);
+  ScriptMouse(px, py, RightButton, RestReads);
+  ScriptMouse(static_cast<uint16_t>(x + width), py, RightButton, RestReads);
   ScriptMouse(static_cast<uint16_t>(x + width), static_cast<uint16_t>(y + height), RightButton,
-              Rest);
-  ScriptMouse(static_cast<uint16_t>(x + width), static_cast<uint16_t>(y + height), NoButton, Rest);
+              RestReads);
+  ScriptMouse(static_cast<uint16_t>(x + width), static_cast<uint16_t>(y + height), NoButton, RestReads);
 }
 
 // "Colour & fill", picking a colour cell or a pattern cell.
@@ -172,7 +163,7 @@ void ScriptTheDrawing() {
   ChooseIcon(TextIcon);
   TypeLine("Home, sweet home");
   ClickFormOk();
-  ScriptMouse(40, 40, NoButton, Rest);
+  ScriptMouse(40, 40, NoButton, RestReads);
   Press(40, 40, LeftButton);
   Away();
   // Saved by icon mode.

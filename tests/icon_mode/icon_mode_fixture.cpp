@@ -31,21 +31,6 @@ constexpr int BoxX = 201, BoxY = 190;
 
 }  // namespace
 
-void ChooseIcon(int i) {
-  const uint16_t x = Word(DesktopLayout.IconX[i] + DesktopLayout.IconSize[i] / 2);
-  const uint16_t y = Word(DesktopLayout.IconY[i] + DesktopLayout.IconSize[i] / 2);
-  ScriptMouse(x, y, RightButton, 4);
-  ScriptMouse(x, y, NoButton, 4);
-}
-
-void ChooseMenuItem(int k) {
-  ScriptMouse(MenuPressX, MenuPressY, RightButton, 6);
-  ScriptMouse(MenuPressX, MenuPressY, NoButton, 6);
-  const uint16_t y = Word(MenuPressY + 16 * k + 34);   // item 1 owns rows 49 to 55 of the menu
-  ScriptMouse(MenuPressX + 100, y, LeftButton, 8);
-  ScriptMouse(MenuPressX + 100, y, NoButton, 6);
-}
-
 void Click(int x, int y) {
   ScriptMouse(Word(x), Word(y), LeftButton, 3);
   ScriptMouse(Word(x), Word(y), NoButton, 1);

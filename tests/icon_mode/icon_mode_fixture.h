@@ -18,6 +18,7 @@
 #include "devices/graph.h"
 #include "store/object_list.h"
 #include "tests/fixture/records.h"
+#include "tests/fixture/script_input.h"
 #include "tests/fixture/session.h"
 
 using Bytes = std::vector<uint8_t>;
@@ -27,17 +28,6 @@ using Records = std::vector<ObjectRecord>;
 // no menu.
 constexpr uint16_t AwayX = 560;
 constexpr uint16_t AwayY = 400;
-
-// Where ChooseMenuItem opens the menu: on the canvas, clear of the boxes.
-constexpr uint16_t MenuPressX = 60;
-constexpr uint16_t MenuPressY = 40;
-
-// A right press in the middle of desktop icon i, held for the command
-// wait's four reads, then the buttons up.
-void ChooseIcon(int i);
-
-// The menu opened on the canvas and item k (from 1) picked in its band.
-void ChooseMenuItem(int k);
 
 // A press of the left button at (x, y) held for the three reads a press
 // wait takes, then the button up.

@@ -25,16 +25,7 @@ constexpr int DatumEdgeItem = 1;
 constexpr int SaveLibraryItem = 3;
 constexpr int ClearScreenItem = 8;
 
-// Enough reads for a tool's loop to see a press more than once.
-constexpr uint32_t Held = 20;
-constexpr uint32_t Rest = 10;
-
-// The pointer comes to (x, y), the button goes down there, is held, goes up.
-void Press(uint16_t x, uint16_t y, uint16_t button) {
-  ScriptMouse(x, y, NoButton, Rest);
-  ScriptMouse(x, y, button, Held);
-  ScriptMouse(x, y, NoButton, Rest);
-}
+void Press(uint16_t x, uint16_t y, uint16_t button) { PressHeld(x, y, button); }
 
 // Out of the canvas: a tool ends there.
 void Away() { ScriptMouse(AwayX, AwayY, NoButton, 40); }

@@ -12,50 +12,23 @@
 #include "shell/command_loop.h"
 #include "store/object_list.h"
 #include "tests/fixture/records.h"
+#include "tests/fixture/script_input.h"
 #include "tests/fixture/session.h"
 
 namespace {
 
 // A place on the desktop away from the canvas, the icons and the menu.
 constexpr uint16_t AwayX = 600, AwayY = 450;
-// Where the menu is opened, and the centred boxes' "ok" and "cancel".
-constexpr uint16_t MenuX = 60, MenuY = 40;
+// The centred boxes' "ok" and "cancel".
 constexpr uint16_t ConfirmOkX = 240, ConfirmOkY = 260, ConfirmCancelX = 330;
 constexpr uint16_t FormOkX = 240, FormOkY = 330;
 
-// Enough reads for a tool's loop to see a press more than once.
-constexpr uint32_t Held = 20;
-constexpr uint32_t Rest = 10;
-
-void MoveTo(uint16_t x, uint16_t y) { ScriptMouse(x, y, NoButton, Rest); }
-
 // The pointer goes to (x, y), the button is pressed there, held, released.
-void Click(uint16_t x, uint16_t y, uint16_t button) {
-  MoveTo(x, y);
-  ScriptMouse(x, y, button, Held);
-  ScriptMouse(x, y, NoButton, Rest);
-}
+void Click(uint16_t x, uint16_t y, uint16_t button) { PressHeld(x, y, button); }
 
 // The pointer leaves the canvas: the tool ends; the command wait takes the
 // rest of these reads.
 void Leave() { ScriptMouse(AwayX, AwayY, NoButton, 40); }
-
-// A right press on icon i, held exactly for the command wait's four reads.
-void ChooseIcon(int i) {
-  const uint16_t x = static_cast<uint16_t>(DesktopLayout.IconX[i] + DesktopLayout.IconSize[i] / 2);
-  const uint16_t y = static_cast<uint16_t>(DesktopLayout.IconY[i] + DesktopLayout.IconSize[i] / 2);
-  ScriptMouse(x, y, RightButton, 4);
-  ScriptMouse(x, y, NoButton, 4);
-}
-
-// The menu opened on the canvas and item k (from 1) picked in its band.
-void ChooseMenuItem(int k) {
-  ScriptMouse(MenuX, MenuY, RightButton, 6);
-  ScriptMouse(MenuX, MenuY, NoButton, 6);
-  const uint16_t y = static_cast<uint16_t>(MenuY + 16 * k + 34);   // item 1 owns 49 to 55
-  ScriptMouse(MenuX + 100, y, LeftButton, 8);
-  ScriptMouse(MenuX + 100, y, NoButton, 6);
-}
 
 void PressAndRelease(uint16_t x, uint16_t y) {
   ScriptMouse(x, y, LeftButton, 8);

@@ -21,6 +21,7 @@
 #include "store/object_list.h"
 #include "tests/fixture/dialog_probe.h"
 #include "tests/fixture/records.h"
+#include "tests/fixture/script_input.h"
 #include "tests/fixture/session.h"
 
 namespace fs = std::filesystem;
@@ -29,7 +30,6 @@ namespace {
 
 // The points of the session, shared with the browser test by value.
 constexpr uint16_t AwayX = 600, AwayY = 450;      // off the canvas, icons and menu
-constexpr uint16_t MenuX = 60, MenuY = 40;        // where the menu is opened
 constexpr uint16_t ConfirmOkX = 240, ConfirmOkY = 260;
 constexpr uint16_t FormOkX = 241, FormOkY = 330;
 constexpr int FillShapeItem = 1;
@@ -40,31 +40,9 @@ constexpr const char* FileName = "WEB.DAT";
 constexpr const char* DamagedName = "BAD.DAT";
 constexpr size_t DamagedSize = 25;   // not whole records
 
-constexpr uint32_t Held = 20;
-constexpr uint32_t Rest = 10;
-
-void Click(uint16_t x, uint16_t y, uint16_t button) {
-  ScriptMouse(x, y, NoButton, Rest);
-  ScriptMouse(x, y, button, Held);
-  ScriptMouse(x, y, NoButton, Rest);
-}
+void Click(uint16_t x, uint16_t y, uint16_t button) { PressHeld(x, y, button); }
 
 void Leave() { ScriptMouse(AwayX, AwayY, NoButton, 40); }
-
-void ChooseIcon(int i) {
-  const uint16_t x = static_cast<uint16_t>(DesktopLayout.IconX[i] + DesktopLayout.IconSize[i] / 2);
-  const uint16_t y = static_cast<uint16_t>(DesktopLayout.IconY[i] + DesktopLayout.IconSize[i] / 2);
-  ScriptMouse(x, y, RightButton, 4);
-  ScriptMouse(x, y, NoButton, 4);
-}
-
-void ChooseMenuItem(int k) {
-  ScriptMouse(MenuX, MenuY, RightButton, 6);
-  ScriptMouse(MenuX, MenuY, NoButton, 6);
-  const uint16_t y = static_cast<uint16_t>(MenuY + 16 * k + 34);
-  ScriptMouse(MenuX + 100, y, LeftButton, 8);
-  ScriptMouse(MenuX + 100, y, NoButton, 6);
-}
 
 fs::path OutputFolder() {
   const char* named = std::getenv("VGADRAW_WEB_REFERENCE_DIR");
