@@ -20,11 +20,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size == 0) return 0;
-  const uint8_t options = data[0];
-  const bool raw = (options & 0x80) != 0;
-  const ToolFiles files =
-      WriteToolFiles(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1), raw);
+  uint8_t options;
+  ToolFiles files;
+  if (!WriteToolInput(data, size, options, files)) return 0;
   std::vector<std::string> args;
   switch (options & 3) {
     case 0: args = {"list", files.File}; break;

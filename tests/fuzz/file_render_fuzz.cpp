@@ -20,11 +20,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size == 0) return 0;
-  const uint8_t options = data[0];
-  const bool raw = (options & 0x80) != 0;
-  const ToolFiles files =
-      WriteToolFiles(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1), raw);
+  uint8_t options;
+  ToolFiles files;
+  if (!WriteToolInput(data, size, options, files)) return 0;
+  const bool raw = (options & RawFileOption) != 0;
   static const std::string png = WorkPath("out.png");
   static const std::string svg = WorkPath("out.svg");
   const std::string& output = (options & 1) != 0 ? svg : png;

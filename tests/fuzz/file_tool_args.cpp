@@ -11,6 +11,14 @@ void Write(const std::string& path, std::string_view bytes) {
 }
 }  // namespace
 
+bool WriteToolInput(const uint8_t* data, size_t size, uint8_t& options, ToolFiles& files) {
+  if (size == 0) return false;
+  options = data[0];
+  files = WriteToolFiles(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1),
+                         (options & RawFileOption) != 0);
+  return true;
+}
+
 ToolFiles WriteToolFiles(std::string_view input, bool raw) {
   InputReader in{reinterpret_cast<const uint8_t*>(input.data()), input.size()};
   const size_t library_records = in.Word();

@@ -19,5 +19,13 @@ struct ToolFiles {
 };
 ToolFiles WriteToolFiles(std::string_view input, bool raw);
 
+// The option byte's bit that asks for a raw file.
+constexpr uint8_t RawFileOption = 0x80;
+
+// A whole input of the file tool's targets: the option byte into options,
+// and the files written from the rest (raw as the option byte says); false
+// for an empty input.
+bool WriteToolInput(const uint8_t* data, size_t size, uint8_t& options, ToolFiles& files);
+
 // RunFileTool with these arguments (the program's name is put first).
 int RunTool(const std::vector<std::string>& args);
