@@ -12,9 +12,17 @@ struct Point {
   int32_t x, y;
 };
 
-// Rows top to bottom, each left to right.
-bool Before(const Point& a, const Point& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; }
-bool Same(const Point& a, const Point& b) { return a.x == b.x && a.y == b.y; }
+// A pixel as one number that sorts rows top to bottom, each left to right:
+// y in the high half, x in the low, each biased so that signed order is kept.
+using PixelKey = uint64_t;
+constexpr uint32_t SignBias = 0x80000000u;
+PixelKey KeyOf(int32_t x, int32_t y) {
+  return PixelKey{static_cast<uint32_t>(y) ^ SignBias} << 32 | (static_cast<uint32_t>(x) ^ SignBias);
+}
+Point PointOf(PixelKey key) {
+  return {static_cast<int32_t>(static_cast<uint32_t>(key) ^ SignBias),
+          static_cast<int32_t>(static_cast<uint32_t>(key >> 32) ^ SignBias)};
+}
 
 constexpr int MaxPhases = 5;   // the largest denominator of the scales
 
@@ -38,7 +46,7 @@ struct RasterCache {
   std::vector<int32_t> offsets;      // the stores of every raster kept
   std::vector<RasterPlace> places;   // the same stores
   // The character being built: its pixels, then its stores by class.
-  std::vector<Point> points;
+  std::vector<PixelKey> points;
   std::vector<Point> stores[StoreClasses];
   std::vector<GlyphSegment> segments;
 };
@@ -82,7 +90,7 @@ void AddSegment(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   int32_t nx = x_major ? 0 : sx, ny = x_major ? sy : 0;
   int32_t err = 2 * minor - major;
   for (int32_t i = 0; i <= major; ++i) {
-    Cache.points.push_back({x1, y1});
+    Cache.points.push_back(KeyOf(x1, y1));
     if (err > 0) {
       x1 += nx;
       y1 += ny;
@@ -120,22 +128,22 @@ void AddGlyphSegments(const StrokedFont& font, StrokeScale scale, unsigned char 
 
 void Build(const StrokedFont& font, StrokeScale scale, unsigned char c, int phase, Entry& e) {
   if (Cache.offsets.size() > MaxKeptStores) Reset(Cache.font, Cache.size);
-  std::vector<Point>& points = Cache.points;
+  std::vector<PixelKey>& points = Cache.points;
   points.clear();
   Cache.segments.clear();
   AddGlyphSegments(font, scale, c, phase, Cache.segments);
   for (const GlyphSegment& s : Cache.segments) AddSegment(s.x1, s.y1, s.x2, s.y2);
   // Strokes meet end to end and cross: each pixel once.
-  std::sort(points.begin(), points.end(), Before);
-  points.erase(std::unique(points.begin(), points.end(), Same), points.end());
+  std::sort(points.begin(), points.end());
+  points.erase(std::unique(points.begin(), points.end()), points.end());
 
   for (std::vector<Point>& stores : Cache.stores) stores.clear();
   for (size_t i = 0; i < points.size();) {
+    // The next pixel of the row has the next key; the row's last and the
+    // next row's first never do, as x stays far from the bias's wrap.
     size_t end = i + 1;
-    while (end < points.size() && points[end].y == points[i].y && points[end].x == points[end - 1].x + 1) {
-      ++end;
-    }
-    AddRun(points[i], static_cast<int32_t>(end - i));
+    while (end < points.size() && points[end] == points[end - 1] + 1) ++end;
+    AddRun(PointOf(points[i]), static_cast<int32_t>(end - i));
     i = end;
   }
 
@@ -149,12 +157,12 @@ void Build(const StrokedFont& font, StrokeScale scale, unsigned char c, int phas
     }
   }
   if (!points.empty()) {
-    e.top = points.front().y;
-    e.bottom = points.back().y;
-    e.left = e.right = points.front().x;
-    for (const Point& q : points) {
-      e.left = std::min(e.left, q.x);
-      e.right = std::max(e.right, q.x);
+    e.top = PointOf(points.front()).y;
+    e.bottom = PointOf(points.back()).y;
+    e.left = e.right = PointOf(points.front()).x;
+    for (PixelKey key : points) {
+      e.left = std::min(e.left, PointOf(key).x);
+      e.right = std::max(e.right, PointOf(key).x);
     }
   }
 }
