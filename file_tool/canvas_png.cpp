@@ -60,11 +60,13 @@ bool WriteFramebufferPng(const std::string& path, int16_t x1, int16_t y1, int16_
   const int width = (x2 - x1 + 1) * scale;
   const uint8_t* pixels = FramebufferPixels();
   std::vector<std::vector<png_byte>> rows;
+  rows.reserve(static_cast<size_t>((y2 - y1 + 1) * scale));
   for (int y = y1; y <= y2; ++y) {
-    std::vector<png_byte> row;
-    row.reserve(static_cast<size_t>(width));
+    std::vector<png_byte> row(static_cast<size_t>(width));
+    png_byte* out = row.data();
     for (int x = x1; x <= x2; ++x) {
-      row.insert(row.end(), static_cast<size_t>(scale), pixels[y * ScreenWidth + x]);
+      const png_byte colour = pixels[y * ScreenWidth + x];
+      for (int copy = 0; copy < scale; ++copy) *out++ = colour;
     }
     for (int copy = 0; copy < scale; ++copy) rows.push_back(row);
   }

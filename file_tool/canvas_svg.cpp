@@ -1,8 +1,10 @@
 #include "file_tool/canvas_svg.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
-#include <utility>
+#include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "devices/graph.h"
@@ -23,19 +25,37 @@ struct Run {
   int Height;
 };
 
-// The rectangle of a run, its corner offset by (dx, dy) after scaling.
+// Writes the text at out; the end of what was written.
+char* Put(char* out, std::string_view text) {
+  std::memcpy(out, text.data(), text.size());
+  return out + text.size();
+}
+
+char* PutNumber(char* out, int value) { return std::to_chars(out, out + 11, value).ptr; }
+
+// The rectangle of a run, its corner offset by (dx, dy) after scaling. Made
+// in a buffer and appended once: a screen has tens of thousands of them.
 void AppendRect(std::string& svg, const Run& run, int scale, int dx, int dy) {
+  static constexpr char Digits[] = "0123456789ABCDEF";
   const uint32_t rgb = Palette[run.Colour & ColourMask];
   char line[128];
-  std::snprintf(line, sizeof line, "<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\" fill=\"#%06X\"/>\n",
-                run.X * scale + dx, run.Top * scale + dy, run.Width * scale, run.Height * scale,
-                static_cast<unsigned>(rgb));
-  svg += line;
+  char* out = Put(line, "<rect x=\"");
+  out = PutNumber(out, run.X * scale + dx);
+  out = Put(out, "\" y=\"");
+  out = PutNumber(out, run.Top * scale + dy);
+  out = Put(out, "\" width=\"");
+  out = PutNumber(out, run.Width * scale);
+  out = Put(out, "\" height=\"");
+  out = PutNumber(out, run.Height * scale);
+  out = Put(out, "\" fill=\"#");
+  for (int shift = 20; shift >= 0; shift -= 4) *out++ = Digits[(rgb >> shift) & 0xF];
+  out = Put(out, "\"/>\n");
+  svg.append(line, out);
 }
 
 // The runs of screen row y between x1 and x2, each one row high at top.
-std::vector<Run> RowRuns(const uint8_t* pixels, int y, int x1, int x2, int top) {
-  std::vector<Run> runs;
+void RowRuns(const uint8_t* pixels, int y, int x1, int x2, int top, std::vector<Run>& runs) {
+  runs.clear();
   const uint8_t* row = pixels + y * ScreenWidth;
   for (int x = x1; x <= x2;) {
     int end = x + 1;
@@ -43,7 +63,6 @@ std::vector<Run> RowRuns(const uint8_t* pixels, int y, int x1, int x2, int top) 
     runs.push_back({x - x1, end - x, row[x], top, 1});
     x = end;
   }
-  return runs;
 }
 
 }  // namespace
@@ -51,8 +70,9 @@ std::vector<Run> RowRuns(const uint8_t* pixels, int y, int x1, int x2, int top) 
 void AppendPixelRects(std::string& svg, int x1, int y1, int x2, int y2, int scale, int dx, int dy) {
   const uint8_t* pixels = FramebufferPixels();
   std::vector<Run> open;   // the rectangles reaching the row above, left to right
+  std::vector<Run> runs;
   for (int y = y1; y <= y2; ++y) {
-    std::vector<Run> runs = RowRuns(pixels, y, x1, x2, y - y1);
+    RowRuns(pixels, y, x1, x2, y - y1, runs);
     // Both rows' runs cover the whole width left to right, so one pass
     // pairs the runs that start in the same column.
     size_t above = 0;
@@ -66,7 +86,7 @@ void AppendPixelRects(std::string& svg, int x1, int y1, int x2, int y2, int scal
       }
     }
     while (above < open.size()) AppendRect(svg, open[above++], scale, dx, dy);
-    open = std::move(runs);
+    open.swap(runs);
   }
   for (const Run& run : open) AppendRect(svg, run, scale, dx, dy);
 }

@@ -50,6 +50,7 @@ struct SvgDrawing {
   bool pattern_defined[PatternCount][ColourCount];
   uint8_t pattern_rows[PatternCount][PatternCell];   // as the device paints them
   std::vector<uint8_t> before;                       // the screen before a flood fill
+  std::vector<uint8_t> probed;                       // the canvas the probe fill found
   std::vector<uint8_t> reached;                      // the pixels it reached
   std::vector<TextPiece> pieces;
   int16_t clip_left, clip_top, clip_right, clip_bottom;
@@ -436,26 +437,43 @@ void AppendFloodFill(ReplayWalk& walk, const ReplayWalkStep& step, const FillSet
   GetImage(left, top, right, bottom, filled.data());
   SetFillStyle(SolidFill, probe);
   Bar(left, top, right, bottom);
+  // The border pixels back, a run of them at a time.
+  SetFillStyle(SolidFill, border);
+  const size_t width = static_cast<size_t>(region.Width);
   for (int y = top; y <= bottom; ++y) {
     const uint8_t* was = Svg.before.data() + static_cast<size_t>(y) * ScreenWidth;
     for (int x = left; x <= right; ++x) {
-      if (was[x] == border) PutPixel(static_cast<int16_t>(x), static_cast<int16_t>(y), border);
+      const void* found = std::memchr(was + x, border, static_cast<size_t>(right - x + 1));
+      if (found == nullptr) break;
+      x = static_cast<int>(static_cast<const uint8_t*>(found) - was);
+      int end = x;
+      while (end < right && was[end + 1] == border) ++end;
+      Bar(static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(end),
+          static_cast<int16_t>(y));
+      x = end;
     }
+  }
+  // The screen as the fill finds it, to tell the pixels it reaches.
+  const uint8_t* now = FramebufferPixels();
+  std::vector<uint8_t>& probed = Svg.probed;
+  probed.resize(width * region.Height);
+  for (int y = 0; y < region.Height; ++y) {
+    std::memcpy(probed.data() + y * width, now + static_cast<size_t>(top + y) * ScreenWidth + left,
+                width);
   }
   SetFillStyle(fill.pattern, fill.colour);
   CarryOutReplayStep(walk, step);
   // The pixels reached, and the rows and columns they span.
-  const uint8_t* now = FramebufferPixels();
   std::vector<uint8_t>& cells = Svg.reached;
-  cells.assign(static_cast<size_t>(region.Width) * region.Height, 0);
+  cells.assign(width * region.Height, 0);
   int x1 = region.Width, x2 = -1, y1 = region.Height, y2 = -1;
   for (int y = 0; y < region.Height; ++y) {
-    const size_t at = static_cast<size_t>(top + y) * ScreenWidth + left;
-    const uint8_t* row = now + at;
-    const uint8_t* was = Svg.before.data() + at;
-    uint8_t* cell = cells.data() + static_cast<size_t>(y) * region.Width;
+    const uint8_t* row = now + static_cast<size_t>(top + y) * ScreenWidth + left;
+    const uint8_t* was = probed.data() + y * width;
+    if (std::memcmp(row, was, width) == 0) continue;   // a row the fill did not reach
+    uint8_t* cell = cells.data() + y * width;
     for (int x = 0; x < region.Width; ++x) {
-      cell[x] = row[x] != (was[x] == border ? border : probe);
+      cell[x] = row[x] != was[x];
       if (!cell[x]) continue;
       x1 = std::min(x1, x);
       x2 = std::max(x2, x);
@@ -534,6 +552,7 @@ bool WriteDrawingSvg(const std::string& path, int16_t x1, int16_t y1, int16_t x2
   svg.append("<g id=\"screen\">\n").append(under).append("</g>\n");
   svg.append("<g id=\"drawing\" clip-path=\"url(#canvas)\" fill=\"none\">\n").append(Svg.body);
   svg.append("</g>\n</svg>\n");
+  Svg = SvgDrawing();   // the shapes' buffers are not needed once the text is made
 
   OutputFile out;
   if (!OpenOutputFile(path, out, error)) return false;

@@ -2,6 +2,7 @@
 
 #include <set>
 #include <unordered_map>
+#include <utility>
 
 #include "file_tool/record_listing.h"
 #include "store/icon_library.h"
@@ -170,6 +171,13 @@ void CheckIconEnds(const std::string& prefix) {
 
 void StartCheck() { Check = CheckState(); }
 
+// The findings; the check keeps nothing once it has reported.
+std::vector<std::string> TakeFindings() {
+  std::vector<std::string> findings = std::move(Check.Findings);
+  Check = CheckState();
+  return findings;
+}
+
 }  // namespace
 
 std::vector<std::string> CheckDrawing(const FileRecords& drawing, const FileRecords* library) {
@@ -182,7 +190,7 @@ std::vector<std::string> CheckDrawing(const FileRecords& drawing, const FileReco
   ReplayWalk walk;
   StartReplayWalk(walk, DrawingList.Head, DrawingList.Tail);
   CheckSteps(walk, true);
-  return Check.Findings;
+  return TakeFindings();
 }
 
 std::vector<std::string> CheckLibrary(const FileRecords& library) {
@@ -202,5 +210,5 @@ std::vector<std::string> CheckLibrary(const FileRecords& library) {
     if (node == list.Tail) break;
     before = node->Next;
   }
-  return Check.Findings;
+  return TakeFindings();
 }
