@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static StrokedFont parsed;
+  StrokedFont parsed;
   const bool accepted = ParseChrFont(data, size, parsed);
 
   WriteInputFile(StrokedFontFileName(FuzzedFont), data, size);
@@ -66,5 +66,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)TextHeight(text);
   }
   SetTextStyle(DefaultFont, HorizDir, MinCharSize);
+  ReleaseInputState();
   return 0;
 }

@@ -36,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       break;
   }
   const int status = RunTool(args);
+  ReleaseInputState();
   std::fflush(stdout);
   // check refuses --library with an icons file as a usage error.
   const bool check_with_library = args.size() > 2 && args[0] == "check";

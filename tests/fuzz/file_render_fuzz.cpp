@@ -1,8 +1,7 @@
 // vgadraw-file render on any drawing file, with or without a library, as a
 // PNG or an SVG, of the canvas or the whole screen. Input: an option byte
-// (bit 0: SVG; bit 1: --screen; bit 2: --scale 2; bit 3: with --library;
-// bit 7: the files keep every byte instead of whole records), then the
-// files (file_tool_args.h). Checked besides the sanitizers: a file of whole
+// (file_tool_args.h: the format, --screen, --scale 2, with --library; bit 7:
+// the files keep every byte instead of whole records), then the files. Checked besides the sanitizers: a file of whole
 // records renders (exit 0) unless it is empty, and leaves a non-empty
 // output.
 #include <cstdio>
@@ -26,14 +25,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool raw = (options & RawFileOption) != 0;
   static const std::string png = WorkPath("out.png");
   static const std::string svg = WorkPath("out.svg");
-  const std::string& output = (options & 1) != 0 ? svg : png;
+  const std::string& output = (options & RenderSvgBits) != 0 ? svg : png;
   std::remove(output.c_str());
   std::vector<std::string> args = {"render", files.File, "-o", output};
-  if ((options & 2) != 0) args.push_back("--screen");
-  if ((options & 4) != 0) args.insert(args.end(), {"--scale", "2"});
-  const bool with_library = (options & 8) != 0 && !files.Library.empty();
+  if ((options & RenderScreenBits) == RenderScreenBits) args.push_back("--screen");
+  if ((options & RenderScale2Bit) != 0) args.insert(args.end(), {"--scale", "2"});
+  const bool with_library = (options & RenderLibraryBit) != 0 && !files.Library.empty();
   if (with_library) args.insert(args.end(), {"--library", files.Library});
   const int status = RunTool(args);
+  ReleaseInputState();
 
   if (status == ExitDone) {
     std::error_code error;

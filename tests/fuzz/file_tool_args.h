@@ -22,6 +22,15 @@ ToolFiles WriteToolFiles(std::string_view input, bool raw);
 // The option byte's bit that asks for a raw file.
 constexpr uint8_t RawFileOption = 0x80;
 
+// The render target's option byte. The picture of the whole screen holds the
+// same desktop for every input and costs twenty times the canvas's, so it is
+// asked for by three bits together; a PNG, whose writer has no branch the
+// drawing chooses, by two bits both clear.
+constexpr uint8_t RenderSvgBits = 0x03;      // PNG when both are clear, else SVG
+constexpr uint8_t RenderScale2Bit = 0x04;
+constexpr uint8_t RenderLibraryBit = 0x08;
+constexpr uint8_t RenderScreenBits = 0x70;   // --screen when all three are set
+
 // A whole input of the file tool's targets: the option byte into options,
 // and the files written from the rest (raw as the option byte says); false
 // for an empty input.

@@ -9,7 +9,9 @@
 #include <unistd.h>
 
 #include "platform/script/script_host.h"
+#include "platform/vga/text/stroked_fonts.h"
 #include "shell/start_up.h"
+#include "store/object_list.h"
 
 namespace fs = std::filesystem;
 
@@ -85,4 +87,9 @@ void StartProgramOnce() {
   started = true;
   ScriptReset();
   StartUp();
+}
+
+void ReleaseInputState() {
+  SetUpStore();
+  ForgetLoadedFonts();
 }

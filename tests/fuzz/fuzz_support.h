@@ -43,6 +43,12 @@ std::string_view WholeRecords(std::string_view bytes);
 // store ready, as the program is after its start.
 void StartProgramOnce();
 
+// Frees what the program keeps from one input to the next (the store's
+// records, the loaded fonts and their rasters). An input that ends holding
+// more than it started with is run a second time by libFuzzer to tell a leak
+// from a cache, which would double the cost of most inputs.
+void ReleaseInputState();
+
 // Stops the process at once with a message (a finding of the target's own
 // checks, which libFuzzer reports as a crash).
 [[noreturn]] void FuzzFail(const char* what);

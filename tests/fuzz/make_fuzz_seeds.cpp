@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "store/object_list.h"
+#include "tests/fuzz/file_tool_args.h"
 
 namespace fs = std::filesystem;
 
@@ -191,8 +192,13 @@ int main(int argc, char** argv) {
   for (char options : {'\0', '\1', '\2', '\3', '\7'}) {
     ReplaySeeds("file_list_fuzz", Bytes(1, options));
   }
-  for (char options : {'\0', '\1', '\2', '\5', '\x0b', '\x0e'}) {
-    ReplaySeeds("file_render_fuzz", Bytes(1, options));
+  // PNG, SVG, PNG of the screen, SVG at scale 2, SVG of the screen with a
+  // library, PNG of the screen at scale 2 with a library.
+  for (uint8_t options : std::initializer_list<uint8_t>{0, 1, RenderScreenBits, 1 | RenderScale2Bit,
+                                                       1 | RenderScreenBits | RenderLibraryBit,
+                                                       RenderScreenBits | RenderScale2Bit |
+                                                           RenderLibraryBit}) {
+    ReplaySeeds("file_render_fuzz", Bytes(1, static_cast<char>(options)));
   }
   Put("file_list_fuzz", "odd-length", "\x80" + Word(0) + Encode(Start) + "xyz");
   // Found by fuzzing: the SVG of any flood fill traced its pixels with an
