@@ -58,7 +58,13 @@ void RowRuns(const uint8_t* pixels, int y, int x1, int x2, int top, std::vector<
   runs.clear();
   const uint8_t* row = pixels + y * ScreenWidth;
   for (int x = x1; x <= x2;) {
+    // Eight pixels at a time while they all have the run's colour.
+    const uint64_t same = 0x0101010101010101ULL * row[x];
     int end = x + 1;
+    for (uint64_t next; end + 8 <= x2 + 1; end += 8) {
+      std::memcpy(&next, row + end, sizeof next);
+      if (next != same) break;
+    }
     while (end <= x2 && row[end] == row[x]) ++end;
     runs.push_back({x - x1, end - x, row[x], top, 1});
     x = end;

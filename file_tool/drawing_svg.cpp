@@ -471,15 +471,15 @@ void AppendFloodFill(ReplayWalk& walk, const ReplayWalkStep& step, const FillSet
     const uint8_t* row = now + static_cast<size_t>(top + y) * ScreenWidth + left;
     const uint8_t* was = probed.data() + y * width;
     if (std::memcmp(row, was, width) == 0) continue;   // a row the fill did not reach
+    int first = 0, last = region.Width - 1;
+    while (row[first] == was[first]) ++first;
+    while (row[last] == was[last]) --last;
     uint8_t* cell = cells.data() + y * width;
-    for (int x = 0; x < region.Width; ++x) {
-      cell[x] = row[x] != was[x];
-      if (!cell[x]) continue;
-      x1 = std::min(x1, x);
-      x2 = std::max(x2, x);
-      y1 = std::min(y1, y);
-      y2 = std::max(y2, y);
-    }
+    for (int x = first; x <= last; ++x) cell[x] = row[x] != was[x];
+    x1 = std::min(x1, first);
+    x2 = std::max(x2, last);
+    y1 = std::min(y1, y);
+    y2 = y;
   }
   const bool any = x1 <= x2;
   if (any) {
