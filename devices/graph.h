@@ -127,6 +127,13 @@ void FillEllipse(int16_t x, int16_t y, uint16_t x_radius, uint16_t y_radius);
 // 4-connected fill in the fill style of the region around (x, y) bounded by
 // pixels of the border colour.
 void FloodFill(int16_t x, int16_t y, uint16_t border);
+// Where the last FloodFill reached: the smallest box holding every pixel it
+// painted, whatever colour the pixel had and was given; false when it painted
+// none. GetFloodFillReach then writes the box row by row into cells, 1 for
+// each pixel the fill painted and 0 for the others. Both describe the last
+// FloodFill until the next one.
+bool FloodFillReachBox(int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2);
+void GetFloodFillReach(uint8_t* cells);
 void PutPixel(int16_t x, int16_t y, uint16_t colour);
 uint16_t GetPixel(int16_t x, int16_t y);   // 0 off the screen
 

@@ -49,9 +49,6 @@ struct SvgDrawing {
   std::string body;
   bool pattern_defined[PatternCount][ColourCount];
   uint8_t pattern_rows[PatternCount][PatternCell];   // as the device paints them
-  std::vector<uint8_t> before;                       // the screen before a flood fill
-  std::vector<uint8_t> probed;                       // the canvas the probe fill found
-  std::vector<uint8_t> reached;                      // the pixels it reached
   std::vector<TextPiece> pieces;
   int16_t clip_left, clip_top, clip_right, clip_bottom;
 };
@@ -419,81 +416,15 @@ void AppendRecord(const ReplayWalkStep& step) {
   }
 }
 
-// The region a flood fill painted: the screen is filled as the fill found
-// it but with every pixel not of the border colour in a colour the fill does
-// not paint, and the fill carried out again there; each pixel it reached
-// has then changed, even those where the fill painted the colour they
-// already had. The screen is put back as the real fill left it.
-void AppendFloodFill(ReplayWalk& walk, const ReplayWalkStep& step, const FillSettingsType& fill) {
-  const int16_t left = Svg.clip_left, top = Svg.clip_top, right = Svg.clip_right,
-                bottom = Svg.clip_bottom;
-  PixelRegion region{left, top, right - left + 1, bottom - top + 1, {}};
-  if (region.Width <= 0 || region.Height <= 0) return;
-  const uint8_t border = static_cast<uint8_t>(step.Record.Operand3 & (ColourCount - 1));
-  uint8_t probe = 1;
-  while (probe == border || probe == (fill.colour & (ColourCount - 1))) ++probe;
-
-  std::vector<uint8_t> filled(ImageSize(left, top, right, bottom));
-  GetImage(left, top, right, bottom, filled.data());
-  SetFillStyle(SolidFill, probe);
-  Bar(left, top, right, bottom);
-  // The border pixels back, a run of them at a time.
-  SetFillStyle(SolidFill, border);
-  const size_t width = static_cast<size_t>(region.Width);
-  for (int y = top; y <= bottom; ++y) {
-    const uint8_t* was = Svg.before.data() + static_cast<size_t>(y) * ScreenWidth;
-    for (int x = left; x <= right; ++x) {
-      const void* found = std::memchr(was + x, border, static_cast<size_t>(right - x + 1));
-      if (found == nullptr) break;
-      x = static_cast<int>(static_cast<const uint8_t*>(found) - was);
-      int end = x;
-      while (end < right && was[end + 1] == border) ++end;
-      Bar(static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(end),
-          static_cast<int16_t>(y));
-      x = end;
-    }
-  }
-  // The screen as the fill finds it, to tell the pixels it reaches.
-  const uint8_t* now = FramebufferPixels();
-  std::vector<uint8_t>& probed = Svg.probed;
-  probed.resize(width * region.Height);
-  for (int y = 0; y < region.Height; ++y) {
-    std::memcpy(probed.data() + y * width, now + static_cast<size_t>(top + y) * ScreenWidth + left,
-                width);
-  }
-  SetFillStyle(fill.pattern, fill.colour);
-  CarryOutReplayStep(walk, step);
-  // The pixels reached, and the rows and columns they span.
-  std::vector<uint8_t>& cells = Svg.reached;
-  cells.assign(width * region.Height, 0);
-  int x1 = region.Width, x2 = -1, y1 = region.Height, y2 = -1;
-  for (int y = 0; y < region.Height; ++y) {
-    const uint8_t* row = now + static_cast<size_t>(top + y) * ScreenWidth + left;
-    const uint8_t* was = probed.data() + y * width;
-    if (std::memcmp(row, was, width) == 0) continue;   // a row the fill did not reach
-    int first = 0, last = region.Width - 1;
-    while (row[first] == was[first]) ++first;
-    while (row[last] == was[last]) --last;
-    uint8_t* cell = cells.data() + y * width;
-    for (int x = first; x <= last; ++x) cell[x] = row[x] != was[x];
-    x1 = std::min(x1, first);
-    x2 = std::max(x2, last);
-    y1 = std::min(y1, y);
-    y2 = y;
-  }
-  const bool any = x1 <= x2;
-  if (any) {
-    PixelRegion part{left + x1, top + y1, x2 - x1 + 1, y2 - y1 + 1, {}};
-    part.Cells.resize(static_cast<size_t>(part.Width) * part.Height);
-    for (int y = 0; y < part.Height; ++y) {
-      std::memcpy(part.Cells.data() + static_cast<size_t>(y) * part.Width,
-                  cells.data() + static_cast<size_t>(y1 + y) * region.Width + x1,
-                  static_cast<size_t>(part.Width));
-    }
-    region = std::move(part);
-  }
-  PutImage(left, top, filled.data(), CopyPut);
-  if (!any) return;
+// The region the flood fill just carried out painted, as one path in the
+// fill it painted: every pixel it reached, even those it gave the colour they
+// already had.
+void AppendFloodFill(const FillSettingsType& fill) {
+  int16_t x1, y1, x2, y2;
+  if (!FloodFillReachBox(x1, y1, x2, y2)) return;
+  PixelRegion region{x1, y1, x2 - x1 + 1, y2 - y1 + 1, {}};
+  region.Cells.resize(static_cast<size_t>(region.Width) * region.Height);
+  GetFloodFillReach(region.Cells.data());
   std::string d;
   AppendRegionOutline(region, d);
   const std::string paint = FillPaint(fill.pattern, fill.colour);
@@ -511,10 +442,8 @@ void ReplayIntoSvg() {
     if (step.Kind == StepRecord && step.Record.Kind == KindFloodFill) {
       FillSettingsType fill;
       GetFillSettings(fill);
-      const uint8_t* now = FramebufferPixels();
-      Svg.before.assign(now, now + static_cast<size_t>(ScreenWidth) * ScreenHeight);
       CarryOutReplayStep(walk, step);
-      AppendFloodFill(walk, step, fill);
+      AppendFloodFill(fill);
       continue;
     }
     if (step.Kind == StepRecord) AppendRecord(step);

@@ -33,6 +33,13 @@ uint8_t Visited[ScreenHeight][ScreenWidth];
 std::vector<Segment> Work;
 uint8_t Border;
 
+// The box of the pixels the last fill painted; empty (left > right) when it
+// painted none.
+struct Box {
+  int32_t left, top, right, bottom;
+};
+Box Reach = {0, 0, -1, -1};
+
 bool Fillable(int32_t x, int32_t y) { return !Visited[y][x] && Vga.pixels[y][x] != Border; }
 
 void Push(int32_t y, int32_t left, int32_t right, int32_t dy) {
@@ -57,6 +64,14 @@ void PaintRun(int32_t x, int32_t y, int32_t& left, int32_t& right) {
   std::memset(&Visited[y][l], 1, length);
   left = l;
   right = r;
+  if (Reach.left > Reach.right) {
+    Reach = {l, y, r, y};
+  } else {
+    if (l < Reach.left) Reach.left = l;
+    if (r > Reach.right) Reach.right = r;
+    if (y < Reach.top) Reach.top = y;
+    if (y > Reach.bottom) Reach.bottom = y;
+  }
 }
 
 void SearchRow(const Segment& s) {
@@ -82,6 +97,7 @@ void SearchRow(const Segment& s) {
 
 void FloodFill(int16_t x, int16_t y, uint16_t border) {
   MarkChanged();
+  Reach = {0, 0, -1, -1};
   Border = border & 15;
   if (!InWindow(x, y) || Vga.pixels[y][x] == Border) return;
   // Only the window's rows are ever looked at.
@@ -96,5 +112,24 @@ void FloodFill(int16_t x, int16_t y, uint16_t border) {
     Segment s = Work.back();
     Work.pop_back();
     SearchRow(s);
+  }
+}
+
+bool FloodFillReachBox(int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2) {
+  if (Reach.left > Reach.right) return false;
+  x1 = static_cast<int16_t>(Reach.left);
+  y1 = static_cast<int16_t>(Reach.top);
+  x2 = static_cast<int16_t>(Reach.right);
+  y2 = static_cast<int16_t>(Reach.bottom);
+  return true;
+}
+
+// The box lies inside the window whose rows the fill cleared in Visited
+// before marking what it painted.
+void GetFloodFillReach(uint8_t* cells) {
+  if (Reach.left > Reach.right) return;
+  const size_t width = static_cast<size_t>(Reach.right - Reach.left + 1);
+  for (int32_t y = Reach.top; y <= Reach.bottom; ++y, cells += width) {
+    std::memcpy(cells, &Visited[y][Reach.left], width);
   }
 }

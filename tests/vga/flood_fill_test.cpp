@@ -1,6 +1,9 @@
 // FloodFill: the canvas frame, borders of any colour, patterns that paint
 // the border colour, random obstacle fields against a breadth-first oracle,
 // diagonal gaps, seeds on the border or off the screen.
+#include <algorithm>
+#include <vector>
+
 #include "platform/vga/vga_state.h"
 #include "tests/vga/vga_fixture.h"
 
@@ -156,6 +159,71 @@ TEST_F(FloodFillTest, ASeedOnTheBorderOrOffTheScreenDoesNothing) {
   for (Point seed : seeds) {
     FloodFill(seed.x, seed.y, 4);
     EXPECT_TRUE(SameScreen(Snapshot(), before)) << seed.x << "," << seed.y;
+  }
+}
+
+// The reach a fill reports is the region the oracle fills, pixels given the
+// colour they had included, and its box that region's; a fill that paints
+// nothing reports none, also right after one that did.
+TEST_F(FloodFillTest, ReportsExactlyThePixelsItReached) {
+  constexpr uint8_t Border = 9, Probe = 5, Marked = 6;
+  const WindowBox window{100, 80, 540, 400};
+  for (uint32_t seed_value : {7u, 8u, 9u}) {
+    SCOPED_TRACE(seed_value);
+    OpenScreen();
+    uint32_t state = seed_value * 2654435761u;
+    for (int32_t y = 0; y < ScreenHeight; ++y)
+      for (int32_t x = 0; x < ScreenWidth; ++x) {
+        const bool wall = NextRandom(state) % 100 < 38;
+        const uint8_t other = NextRandom(state) % 4;   // often 0 or 3, what the pattern paints
+        PutPixel(x, y, wall ? Border : other);
+      }
+    const Point seed{320, 240};
+    PutPixel(seed.x, seed.y, 3);
+    // The oracle's region: every pixel it reaches on a copy where all but the
+    // border is one colour, filled solid in another.
+    Screen probe = Snapshot();
+    for (uint8_t& pixel : probe) pixel = pixel == Border ? Border : Probe;
+    const Screen region = OracleFill(probe, seed, Border, SolidFill, Marked, window);
+    int32_t left = ScreenWidth, top = ScreenHeight, right = -1, bottom = -1;
+    for (int32_t y = 0; y < ScreenHeight; ++y)
+      for (int32_t x = 0; x < ScreenWidth; ++x) {
+        if (At(region, x, y) != Marked) continue;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+    ASSERT_LT(left, right);
+
+    SetClipWindow(window.left, window.top, window.right, window.bottom);
+    SetFillStyle(HatchFill, 3);
+    FloodFill(seed.x, seed.y, Border);
+    int16_t x1, y1, x2, y2;
+    ASSERT_TRUE(FloodFillReachBox(x1, y1, x2, y2));
+    EXPECT_EQ(x1, left);
+    EXPECT_EQ(y1, top);
+    EXPECT_EQ(x2, right);
+    EXPECT_EQ(y2, bottom);
+    const int32_t width = right - left + 1;
+    std::vector<uint8_t> cells(static_cast<size_t>(width) * (bottom - top + 1), 0xAA);
+    GetFloodFillReach(cells.data());
+    for (int32_t y = top; y <= bottom; ++y)
+      for (int32_t x = left; x <= right; ++x) {
+        ASSERT_EQ(cells[static_cast<size_t>(y - top) * width + (x - left)],
+                  At(region, x, y) == Marked ? 1 : 0)
+            << x << "," << y;
+      }
+
+    const Point outside[] = {{50, 50}, {window.left - 1, 240}};
+    for (Point p : outside) {
+      FloodFill(p.x, p.y, Border);
+      EXPECT_FALSE(FloodFillReachBox(x1, y1, x2, y2)) << p.x << "," << p.y;
+    }
+    FloodFill(seed.x, seed.y, Border);
+    ASSERT_TRUE(FloodFillReachBox(x1, y1, x2, y2));
+    FloodFill(seed.x, seed.y, GetPixel(seed.x, seed.y));   // a seed of the border colour
+    EXPECT_FALSE(FloodFillReachBox(x1, y1, x2, y2));
   }
 }
 
