@@ -2,10 +2,19 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace {
 
 constexpr uint8_t NoEdge = 0xFF;
+
+// Eight cells of the set in one word.
+constexpr uint64_t AllSet = 0x0101010101010101ULL;
+bool AllSetAt(const uint8_t* cells) {
+  uint64_t word;
+  std::memcpy(&word, cells, sizeof word);
+  return word == AllSet;
+}
 
 }   // namespace
 
@@ -16,8 +25,13 @@ void AppendRegionOutline(const PixelRegion& r, std::string& d) {
   // hold their directions, NoEdge where there is none or it has been used.
   const uint32_t stride = static_cast<uint32_t>(r.Width) + 1;
   const size_t corners = static_cast<size_t>(stride) * (static_cast<size_t>(r.Height) + 1);
-  std::vector<uint8_t> out(2 * corners, NoEdge);
-  std::vector<uint32_t> starts;   // corners that some edge leaves, in order
+  // The buffers are kept from call to call: a flood fill of the canvas
+  // traces a screenful, and fresh memory for it costs more than the tracing.
+  static std::vector<uint8_t> out;
+  static std::vector<uint32_t> starts;   // corners that some edge leaves, in order
+  static std::vector<uint8_t> cells;
+  out.assign(2 * corners, NoEdge);
+  starts.clear();
   const auto add = [&](uint32_t corner, uint8_t direction) {
     uint8_t* slot = &out[2 * static_cast<size_t>(corner)];
     if (slot[0] == NoEdge) {
@@ -29,7 +43,7 @@ void AppendRegionOutline(const PixelRegion& r, std::string& d) {
   };
   // The set with a clear border round it, so that neighbours need no tests.
   const size_t padded = static_cast<size_t>(r.Width) + 2;
-  std::vector<uint8_t> cells(padded * (static_cast<size_t>(r.Height) + 2), 0);
+  cells.assign(padded * (static_cast<size_t>(r.Height) + 2), 0);
   for (int y = 0; y < r.Height; ++y) {
     const uint8_t* from = r.Cells.data() + static_cast<size_t>(y) * r.Width;
     uint8_t* to = cells.data() + (static_cast<size_t>(y) + 1) * padded + 1;
@@ -40,6 +54,17 @@ void AppendRegionOutline(const PixelRegion& r, std::string& d) {
     const uint8_t* above = row - padded;
     const uint8_t* below = row + padded;
     for (int x = 0; x < r.Width; ++x) {
+      // Eight pixels at once where none has an edge: all outside the set,
+      // or all inside it with their four neighbours.
+      if (x + 8 <= r.Width) {
+        uint64_t here;
+        std::memcpy(&here, row + x, sizeof here);
+        if (here == 0 || (here == AllSet && AllSetAt(above + x) && AllSetAt(below + x) &&
+                          AllSetAt(row + x - 1) && AllSetAt(row + x + 1))) {
+          x += 7;
+          continue;
+        }
+      }
       if (!row[x]) continue;
       const uint32_t corner = static_cast<uint32_t>(y) * stride + static_cast<uint32_t>(x);
       if (!above[x]) add(corner, 0);                // top, rightwards
