@@ -1,6 +1,7 @@
 #include "file_tool/file_check.h"
 
 #include <set>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 
@@ -16,6 +17,9 @@ struct CheckState {
   std::vector<std::string> Findings;
   std::set<std::string> Seen;
   std::unordered_map<const ObjectNode*, std::string> Places;   // "record 5"
+  // The references passed over already reported (node, reason, list): the
+  // replays of a library meet the same ones again and again.
+  std::set<std::tuple<const ObjectNode*, int, int>> SkipsSeen;
 };
 
 CheckState Check;
@@ -84,6 +88,7 @@ void CheckText(const ReplayWalkStep& step, const ObjectNode* last) {
 }
 
 void CheckSkippedIcon(const ReplayWalkStep& step) {
+  if (!Check.SkipsSeen.emplace(step.Node, step.Skip, step.List).second) return;
   const std::string place = PlaceOf(step.Node);
   const std::string icon = IconName(step.Record.Operand3, step.Record.Operand4);
   switch (step.Skip) {
