@@ -143,6 +143,33 @@ Records MultiplyingFills() {
   return r;
 }
 
+// Found by fuzzing: icons that spend the icon budget, each also naming an
+// icon that is not there, searched for past a long icon to the library's
+// end every time. Checking the icons file replays each icon with a budget of
+// its own; its search steps are the budget times the library's length,
+// seconds under the sanitizers.
+Records LongSearches() {
+  Records r = {HeadRecord, {-9, 0, 0, 0, 0}, HeadRecord};
+  for (int16_t i = 0; i < 60; ++i) r.push_back({KindLine, i, 0, i, 10});
+  r.push_back({KindIconEnd, 0, 0, 0, 0});
+  const Records missing(4, {KindIconRef0, 16, 16, -1000, 10});   // searched for to the end
+  r.push_back({-7, 0, 0, 0, 0});
+  r.push_back(HeadRecord);
+  r.push_back({KindLine, 0, 0, 5, 5});
+  r.insert(r.end(), missing.begin(), missing.end());
+  r.push_back({KindIconEnd, 0, 0, 0, 0});
+  for (int16_t k = 1; k <= 5; ++k) {
+    r.push_back({-7, k, 0, 0, 0});
+    r.push_back(HeadRecord);
+    for (int16_t j = 0; j < 8; ++j) {
+      r.push_back({KindIconRef0, static_cast<int16_t>(16 + j), 16, -7, static_cast<int16_t>(k - 1)});
+    }
+    r.insert(r.end(), missing.begin(), missing.end());
+    r.push_back({KindIconEnd, 0, 0, 0, 0});
+  }
+  return r;
+}
+
 // The replay's input: the library's number of records, the library, the drawing.
 Bytes ReplayInput(const Records& library, const Records& drawing) {
   return Word(static_cast<int>(library.size())) + Encode(library) + Encode(drawing);
@@ -164,6 +191,7 @@ void ReplaySeeds(const std::string& target, const std::string& prefix) {
                                  Join({Start, {{KindIconRef0, 16, 16, -7, 24},
                                                {KindIconRef0, 16, 16, -8, 0}}})));
   put("library-alone", Word(0) + Encode(Library));
+  put("regress-long-searches", Word(0) + Encode(LongSearches()));
   put("regress-multiplying-fills",
       ReplayInput(MultiplyingFills(), Join({Start, {{KindIconRef0, 16, 16, -7, 8}}})));
 }
