@@ -69,6 +69,7 @@ TEST_F(MessageBoxTest, ConfirmBoxPutsTheScreenBackExactly) {
         << DescribeDifference(ScreenPixels(), before);
     EXPECT_EQ(MouseDrawnWhileShown(), drawn_shown) << "drawn under the cursor";
     EXPECT_TRUE(MouseCursorShown());
+    EXPECT_EQ(DesktopLayout.SaveUnderImage, nullptr);
   }
 }
 
