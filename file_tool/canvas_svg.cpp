@@ -9,7 +9,7 @@
 
 #include "devices/graph.h"
 #include "file_tool/canvas_png.h"
-#include "file_tool/output_file.h"
+#include "platform/files/file_writer.h"
 #include "platform/host.h"
 
 namespace {
@@ -124,8 +124,10 @@ bool WriteFramebufferSvg(const std::string& path, int16_t x1, int16_t y1, int16_
   }
   const std::string svg = SvgText(x1, y1, x2, y2, scale);
 
-  OutputFile out;
-  if (!OpenOutputFile(path, out, error)) return false;
-  const bool written = std::fwrite(svg.data(), 1, svg.size(), out.file) == svg.size();
-  return FinishOutputFile(out, written, path, error);
+  FileWriter out;
+  if (!out.Open(path) || !out.Write(svg) || !out.Commit()) {
+    error = WriteFailureText(out);
+    return false;
+  }
+  return true;
 }

@@ -12,8 +12,8 @@
 #include "devices/graph.h"
 #include "file_tool/canvas_png.h"
 #include "file_tool/canvas_svg.h"
-#include "file_tool/output_file.h"
 #include "file_tool/pixel_region.h"
+#include "platform/files/file_writer.h"
 #include "platform/host.h"
 #include "program/words.h"
 #include "store/ellipse_frame.h"
@@ -482,8 +482,10 @@ bool WriteDrawingSvg(const std::string& path, int16_t x1, int16_t y1, int16_t x2
   svg.append("</g>\n</svg>\n");
   Svg = SvgDrawing();   // the shapes' buffers are not needed once the text is made
 
-  OutputFile out;
-  if (!OpenOutputFile(path, out, error)) return false;
-  const bool written = std::fwrite(svg.data(), 1, svg.size(), out.file) == svg.size();
-  return FinishOutputFile(out, written, path, error);
+  FileWriter out;
+  if (!out.Open(path) || !out.Write(svg) || !out.Commit()) {
+    error = WriteFailureText(out);
+    return false;
+  }
+  return true;
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "desktop/canvas_repaint.h"
 #include "desktop/layout_files.h"
 #include "devices/graph.h"
@@ -183,7 +185,21 @@ bool DataFilesHere() {
   return true;
 }
 
+// Whether the two names are one file (the same device and inode, links
+// followed): writing one would replace the other.
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat first, second;
+  return stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
 int RenderCommand(const Options& options) {
+  for (const std::string& input : {options.File, options.Library}) {
+    if (!input.empty() && SameFile(options.Output, input)) {
+      return Fail(ExitNotWritten, options.Output + ": cannot be written: it is the file " + input +
+                                      " that it is made from");
+    }
+  }
   if (!DataFilesHere()) {
     return Fail(ExitNotWritten, "render runs beside vgadraw's data files (" +
                                     std::string(MainIconSetFile) + ", " +

@@ -8,6 +8,10 @@
 // repairs the canvas and writes it, or with --screen the whole screen, as a
 // PNG or, for a name ending in .svg, as an SVG of the drawing's shapes
 // (file_tool/drawing_svg.h); with --pixels, an SVG of the replayed pixels.
+// The output is written as vgadraw saves a file (platform/files/
+// file_writer.h): through a symbolic link, keeping the old file's mode,
+// never over a file the user may not write, and never over the drawing or
+// the library it is made from.
 #pragma once
 
 // Exit statuses.

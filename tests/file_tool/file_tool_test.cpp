@@ -8,11 +8,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "desktop/canvas_repaint.h"
 #include "devices/graph.h"
@@ -214,9 +217,13 @@ class FileToolTest : public SessionTest {
     return Path(name);
   }
 
-  // The tool with these arguments, run in the test's folder.
-  ToolRun Run(const std::vector<std::string>& args) const {
-    std::string command = "cd " + Quote(folder_.string()) + " && " + Quote(VGADRAW_FILE_TOOL);
+  // The tool with these arguments, run in the test's folder; as the
+  // unprivileged user nobody (through setpriv) when asked and run as root,
+  // for the checks that root would pass.
+  ToolRun Run(const std::vector<std::string>& args, bool as_nobody = false) const {
+    std::string command = "cd " + Quote(folder_.string()) + " && ";
+    if (as_nobody && geteuid() == 0) command += "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    command += Quote(VGADRAW_FILE_TOOL);
     for (const std::string& arg : args) command += " " + Quote(arg);
     command += " >" + Quote(Path("tool.out").string()) + " 2>" + Quote(Path("tool.err").string());
     const int raw = std::system(command.c_str());
@@ -835,6 +842,97 @@ TEST_F(FileToolTest, BadOptionsAndOutputsFailWithOneLineAndNoFile) {
     EXPECT_EQ(StrayFiles({"drawing", "folder.png", "folder.svg"}), std::vector<std::string>{});
     EXPECT_TRUE(fs::is_empty(Path("folder.png")));
     EXPECT_TRUE(fs::is_empty(Path("folder.svg")));
+  }
+}
+
+mode_t ModeOf(const fs::path& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+// The output is written as vgadraw's save writes a file.
+TEST_F(FileToolTest, RenderWritesItsOutputAsASaveWould) {
+  const Records drawing = {Head, Colour15, {KindLine, 1, 1, 50, 50}};
+  const std::string old = "old picture";
+  struct OutputCase {
+    const char* name;
+    std::function<void()> prepare;
+    std::vector<std::string> args;
+    int status;
+    const char* message;
+    std::function<void()> check;
+    bool as_nobody = false;
+  };
+  const OutputCase cases[] = {
+      {"read_only_file_is_refused",
+       [&] {
+         std::ofstream(Path("ro.png")) << old;
+         fs::permissions(Path("ro.png"), fs::perms(0444));
+       },
+       {"render", "in.dat", "-o", "ro.png"}, 4, "may not be written",
+       [&] {
+         EXPECT_EQ(ReadText(Path("ro.png")), old);
+         EXPECT_EQ(ModeOf(Path("ro.png")), 0444u);
+       },
+       true},
+      {"link_is_written_through",
+       [&] {
+         std::ofstream(Path("real.png")) << old;
+         fs::permissions(Path("real.png"), fs::perms(0600));
+         fs::create_symlink("real.png", Path("link.png"));
+       },
+       {"render", "in.dat", "-o", "link.png"}, 0, "",
+       [&] {
+         EXPECT_TRUE(fs::is_symlink(Path("link.png")));
+         EXPECT_TRUE(ReadPng(Path("real.png")).ok);
+         EXPECT_EQ(ModeOf(Path("real.png")), 0600u);
+       }},
+      {"mode_is_kept",
+       [&] {
+         std::ofstream(Path("shared.svg")) << old;
+         fs::permissions(Path("shared.svg"), fs::perms(0664));
+       },
+       {"render", "in.dat", "-o", "shared.svg"}, 0, "",
+       [&] {
+         EXPECT_NE(ReadText(Path("shared.svg")).find("<svg"), std::string::npos);
+         EXPECT_EQ(ModeOf(Path("shared.svg")), 0664u);
+       }},
+      {"own_input_is_refused",
+       [&] { WriteRecords(Path("self.png"), drawing); },
+       {"render", "self.png", "-o", "self.png"}, 4, "it is the file self.png",
+       [&] { EXPECT_EQ(ReadText(Path("self.png")).size(), 30u); }},
+      {"input_through_a_link_is_refused",
+       [&] {
+         WriteRecords(Path("self.svg"), drawing);
+         fs::create_symlink("self.svg", Path("alias.svg"));
+       },
+       {"render", "self.svg", "-o", "alias.svg"}, 4, "it is the file self.svg",
+       [&] { EXPECT_EQ(ReadText(Path("self.svg")).size(), 30u); }},
+      {"input_under_another_name_is_refused",
+       [&] {
+         WriteRecords(Path("first.dat"), drawing);
+         fs::create_hard_link(Path("first.dat"), Path("second.png"));
+       },
+       {"render", "first.dat", "-o", "second.png"}, 4, "it is the file first.dat",
+       [&] { EXPECT_EQ(ReadText(Path("second.png")).size(), 30u); }},
+      {"library_is_refused",
+       [&] { WriteRecords(Path("lib.svg"), {Head}); },
+       {"render", "in.dat", "--library", "lib.svg", "-o", "lib.svg"}, 4, "it is the file lib.svg",
+       [&] { EXPECT_EQ(ReadText(Path("lib.svg")).size(), 10u); }},
+  };
+  for (const OutputCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Write("in.dat", drawing);
+    c.prepare();
+    if (c.as_nobody) fs::permissions(folder_, fs::perms(0777));
+    const ToolRun run = Run(c.args, c.as_nobody);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    c.check();
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder_)) {
+      EXPECT_EQ(entry.path().filename().string().find(".~"), std::string::npos)
+          << "a temporary file is left: " << entry.path();
+    }
   }
 }
 
