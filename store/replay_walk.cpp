@@ -18,6 +18,8 @@ void Begin(ReplayWalk& walk) {
   walk.Ref = {};
   walk.IconRecordsLeft = MaxIconRecords;
   walk.IconSearchStepsLeft = MaxIconSearchSteps;
+  walk.SearchTables[0] = nullptr;
+  walk.SearchTables[1] = nullptr;
 }
 
 void Push(ReplayWalk& walk, const ObjectNode* first, const ObjectNode* last,
@@ -65,8 +67,10 @@ void Resolve(ReplayWalk& walk, ReplayWalkStep& step) {
   step.Node = walk.RefNode;
   step.Record = ref;
   step.List = list;
+  const IconSearchTable* table = walk.SearchTables[list];
   const ObjectNode* found =
-      FindIconHeader(library, ref.Operand3, ref.Operand4, walk.IconSearchStepsLeft);
+      table != nullptr ? table->Find(ref.Operand3, ref.Operand4, walk.IconSearchStepsLeft)
+                       : FindIconHeader(library, ref.Operand3, ref.Operand4, walk.IconSearchStepsLeft);
   if (walk.IconSearchStepsLeft < 0) walk.IconSearchStepsLeft = 0;
   if (found == nullptr) {
     step.Skip = walk.IconSearchStepsLeft == 0 ? IconSearchSpent : IconMissing;
@@ -127,6 +131,21 @@ void StartIconBodyWalk(ReplayWalk& walk, const ObjectList& library, const Object
   Begin(walk);
   if (header == nullptr || header == library.Tail) return;
   Push(walk, header->Next, library.Tail, header);
+}
+
+void UseIconSearchTables(ReplayWalk& walk, const IconSearchTable* list0, const IconSearchTable* list1) {
+  walk.SearchTables[0] = list0;
+  walk.SearchTables[1] = list1;
+}
+
+void PassOverIconRange(ReplayWalk& walk, int32_t records, int64_t search_steps) {
+  if (walk.Count == 0 || walk.Frames[walk.Count - 1].Header == nullptr) return;
+  const ReplayFrame& f = walk.Frames[walk.Count - 1];
+  DrawingOriginX = f.SavedOriginX;
+  DrawingOriginY = f.SavedOriginY;
+  --walk.Count;
+  walk.IconRecordsLeft = std::max<int32_t>(0, walk.IconRecordsLeft - records);
+  walk.IconSearchStepsLeft = std::max<int64_t>(0, walk.IconSearchStepsLeft - search_steps);
 }
 
 bool NextReplayStep(ReplayWalk& walk, ReplayWalkStep& step) {

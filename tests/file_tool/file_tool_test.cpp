@@ -412,6 +412,53 @@ TEST_F(FileToolTest, CheckWalksEveryIconOfAnIconsFile) {
   EXPECT_EQ(Run({"check", "icons", "--library", "icons"}).status, 3);
 }
 
+// An icon of identity and number holding the records, closed by its end.
+Records Icon(int16_t identity, int16_t number, const Records& records) {
+  return Join({{{identity, number, 0, 0, 0}, Head}, records, {End}});
+}
+
+ObjectRecord RefTo(int16_t identity, int16_t number) { return {KindIconRef0, 100, 100, identity, number}; }
+
+// A library's icons are checked one by one, each as a reference replays it;
+// what one icon's walk found is not looked for again inside another, except
+// where the other's nesting, budget or loops of references make it differ.
+TEST_F(FileToolTest, CheckOfALibraryFindsWhatEachIconsReplayMeets) {
+  Records library = {Head};
+  // A chain 5/1 -> 5/2 -> ... -> 5/20, the deepest first in the file.
+  for (int16_t k = 20; k >= 1; --k) {
+    library = Join({library, Icon(5, k, k < 20 ? Records{RefTo(5, static_cast<int16_t>(k + 1))} : Records{})});
+  }
+  // A loop 6/1 -> 6/2 -> 6/1, and 6/3 into it.
+  library = Join({library, Icon(6, 1, {RefTo(6, 2)}), Icon(6, 2, {RefTo(6, 1)}), Icon(6, 3, {RefTo(6, 1)})});
+  // 7/1 costs two thirds of the icon records a replay draws: 7/2 draws it twice.
+  library = Join({library, Icon(7, 1, Records(20000, {KindLine, 1, 1, 2, 2})),
+                  Icon(7, 2, {RefTo(7, 1), RefTo(7, 1)}), Icon(7, 3, {RefTo(7, 2)})});
+  // Many icons referring to one that is missing and to one met before.
+  for (int16_t k = 1; k <= 2000; ++k) library = Join({library, Icon(8, k, {RefTo(9, 9), RefTo(7, 1)})});
+  Write("icons", library);
+  const ToolRun run = Run({"check", "icons"});
+  EXPECT_EQ(run.status, 1);
+  std::string expected =
+      // Walked from 5/4, 5/3, 5/2 and 5/1: the reference that is the 17th level.
+      "record 6: reference to icon 5/20 nests deeper than 16 icons: passed over\n"
+      "record 10: reference to icon 5/19 nests deeper than 16 icons: passed over\n"
+      "record 14: reference to icon 5/18 nests deeper than 16 icons: passed over\n"
+      "record 18: reference to icon 5/17 nests deeper than 16 icons: passed over\n"
+      // From 6/1 the reference in 6/2 goes back, from 6/2 the one in 6/1.
+      "record 86: reference to icon 6/1 recurses into the icon being drawn: passed over\n"
+      "record 82: reference to icon 6/2 recurses into the icon being drawn: passed over\n"
+      "the icons take more than the 30000 records one replay draws of icons: the rest of the icons is "
+      "not drawn\n";
+  // Each reference to the missing icon is its own finding, once.
+  const int first_ref = 1 + 80 + 12 + 20004 + 5 + 4;
+  for (int k = 0; k < 2000; ++k) {
+    expected += "record " + std::to_string(first_ref + 5 * k) +
+                ": reference to icon 9/9, which is not in the library: draws nothing\n";
+  }
+  expected += "icons: icons file: vgadraw loads it; 2007 findings\n";
+  EXPECT_EQ(run.out, expected);
+}
+
 // Drawings that use every record kind, with and without a library.
 struct RenderCase {
   const char* name;
