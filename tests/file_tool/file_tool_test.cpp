@@ -768,7 +768,12 @@ TEST_F(SvgToolTest, EachRecordIsOneShapeOfItsKind) {
     const std::string svg = ReadText(Path("out.svg"));
     const size_t start = svg.find("<g id=\"drawing\"");
     ASSERT_NE(start, std::string::npos);
-    const std::string group = svg.substr(start, svg.rfind("</g>") - start);
+    std::string group = svg.substr(start, svg.rfind("</g>") - start);
+    // A fill pattern is defined where it is first used: its definition is
+    // no shape of the record.
+    for (size_t defs = group.find("<defs>"); defs != std::string::npos; defs = group.find("<defs>")) {
+      group.erase(defs, group.find("</defs>", defs) + 7 - defs);
+    }
     size_t at = 0;
     for (const std::string& part : c.parts) {
       const size_t found = group.find(part, at);
