@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "file_tool/file_check.h"
 #include "file_tool/file_records.h"
 #include "file_tool/record_listing.h"
+#include "platform/runtime_error.h"
 #include "program/drawing_settings.h"
 #include "shell/start_up.h"
 #include "store/object_list.h"
@@ -238,9 +240,7 @@ int RenderCommand(const Options& options) {
   return ExitDone;
 }
 
-}  // namespace
-
-int RunFileTool(int argc, char** argv) {
+int RunCommand(int argc, char** argv) {
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   Options options;
   std::string error;
@@ -252,4 +252,36 @@ int RunFileTool(int argc, char** argv) {
   if (options.Command == "list") return ListCommand(options);
   if (options.Command == "check") return CheckCommand(options);
   return RenderCommand(options);
+}
+
+}  // namespace
+
+namespace {
+
+// A failure the program would end on with a run-time error (a heap
+// allocation refused, say), carried up to RunFileTool.
+struct ProgramFailure {
+  std::string what;
+};
+
+[[noreturn]] void ThrowProgramFailure(int code, std::string_view operation, std::string_view file_name) {
+  if (code == ErrorHeapOverflow) throw ProgramFailure{"out of memory"};
+  std::string what = std::string(operation) + ": run-time error " + std::to_string(code);
+  if (!file_name.empty()) what += " (" + std::string(file_name) + ")";
+  throw ProgramFailure{what};
+}
+
+}  // namespace
+
+int RunFileTool(int argc, char** argv) {
+  // An output being written is abandoned as the stack unwinds: no partial
+  // file is left.
+  SetRuntimeErrorHandler(ThrowProgramFailure);
+  try {
+    return RunCommand(argc, argv);
+  } catch (const std::bad_alloc&) {
+    return Fail(ExitNotWritten, "out of memory");
+  } catch (const ProgramFailure& failure) {
+    return Fail(ExitNotWritten, failure.what);
+  }
 }

@@ -19,6 +19,12 @@ enum RuntimeErrorCode {
 [[noreturn]] void RuntimeError(int code, std::string_view operation,
                                std::string_view file_name = {});
 
+// A program that ends on such failures its own way (vgadraw-file, which
+// must remove the file it was writing) has RuntimeError call this instead of
+// printing the report and exiting; it must not return (it may throw).
+using RuntimeErrorHandler = void (*)(int code, std::string_view operation, std::string_view file_name);
+void SetRuntimeErrorHandler(RuntimeErrorHandler handler);
+
 // Makes a failed heap allocation anywhere in the program (operator new, and
 // so every container) end with run-time error 203 instead of an abort.
 void InstallHeapOverflowHandler();

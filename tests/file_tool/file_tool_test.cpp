@@ -221,9 +221,9 @@ class FileToolTest : public SessionTest {
   // unprivileged user nobody (through setpriv) when asked and run as root,
   // for the checks that root would pass.
   ToolRun Run(const std::vector<std::string>& args, bool as_nobody = false) const {
-    std::string command = "cd " + Quote(folder_.string()) + " && ";
-    if (as_nobody && geteuid() == 0) command += "setpriv --reuid=65534 --regid=65534 --clear-groups ";
-    command += Quote(VGADRAW_FILE_TOOL);
+    const std::string user =
+        as_nobody && geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+    std::string command = "cd " + Quote(folder_.string()) + " && " + user + Quote(VGADRAW_FILE_TOOL);
     for (const std::string& arg : args) command += " " + Quote(arg);
     command += " >" + Quote(Path("tool.out").string()) + " 2>" + Quote(Path("tool.err").string());
     const int raw = std::system(command.c_str());
@@ -551,6 +551,13 @@ const RenderCase RenderCases[] = {
       {KindColour, 14, 0, 0, 0}, {KindFloodFill, 400, 300, 1, 0}, {KindColour, 7, 0, 0, 0},
       {KindFillPattern, 11, 0, 0, 0}, {KindFloodFill, 30, 30, 7, 0}},
      {}},
+    // A fill whose region has thousands of holes, too large as a path: its
+    // pixels are written from the finished canvas, under the lines after it.
+    {"dense_fills",
+     {Head, {KindColour, 15, 0, 0, 0}, {KindFillPattern, 11, 0, 0, 0}, {KindFloodFill, 100, 100, 15, 0},
+      {KindColour, 14, 0, 0, 0}, {KindFillPattern, 10, 0, 0, 0}, {KindFloodFill, 101, 101, 15, 0},
+      {KindColour, 4, 0, 0, 0}, {KindLine, 0, 0, 300, 200}, {KindBar, 350, 250, 50, 50}},
+     {}},
 };
 
 TEST_F(FileToolTest, RenderedPixelsAreTheProgramsCanvas) {
@@ -811,6 +818,110 @@ TEST_F(SvgToolTest, PixelSvgConvertedBackIsTheProgramsCanvas) {
 
 // Runs repeated on the rows below merge: the empty canvas, a frame of one
 // colour round a plain panel, is five rectangles at any scale.
+// Texts of n characters, each after its own text record.
+Records Texts(int count, int16_t x, int16_t y, const std::string& text) {
+  Records all;
+  for (int i = 0; i < count; ++i) {
+    const Records one = Text(x, static_cast<int16_t>(y + (i * 37) % 300), text);
+    all.insert(all.end(), one.begin(), one.end());
+  }
+  return all;
+}
+
+// The SVG of the shapes never holds more than the pixels of the picture
+// before and after the replay, the shapes each record keeps (at most
+// RecordShapesLimit) and the fill patterns; crafted drawings whose shapes
+// would take thousands of times their size stay within it.
+TEST_F(FileToolTest, SvgOfTheShapesIsBoundedByTheDrawing) {
+  constexpr uintmax_t ShapesLimit = 64 * 1024;
+  constexpr uintmax_t PatternDefinitions = 12 * 16 * 600;
+  const std::string many(255, 'W');
+  const Records settings = {Head, {KindColour, 15, 1, 0, 0}};
+  const Records dense = Join({settings, {{KindFillPattern, 11, 0, 0, 0}, {KindFloodFill, 100, 100, 15, 0}}});
+  struct BoundCase {
+    const char* name;
+    Records drawing;
+    Records same_picture;   // a drawing whose SVG must be exactly as long, or empty
+    int shaped;             // how many records may keep shapes (-1: all)
+  };
+  const BoundCase cases[] = {
+      // A fill that changes no pixel adds nothing.
+      {"repeated_fills", Join({dense, Records(300, {KindFloodFill, 101, 101, 15, 0})}), dense, -1},
+      // Characters wholly outside the canvas add nothing.
+      {"long_texts", Join({settings, {{KindFont, 4, 0, 0, 0}, {KindCharSize, 10, 0, 0, 0}}, Texts(40, 10, 20, many)}),
+       Join({settings, {{KindFont, 4, 0, 0, 0}, {KindCharSize, 10, 0, 0, 0}}, Texts(40, 10, 20, many.substr(0, 12))}),
+       -1},
+      {"texts_outside", Join({settings, {{KindFont, 1, 0, 0, 0}, {KindCharSize, 4, 0, 0, 0}}, Texts(40, 3000, 20, many)}),
+       settings, -1},
+      // Fills that change every pixel of a region with thousands of holes.
+      {"alternating_dense_fills",
+       Join({dense, [] {
+               Records r;
+               for (int16_t i = 0; i < 40; ++i) {
+                 r.push_back({KindFillPattern, static_cast<int16_t>(9 + i % 2), 0, 0, 0});
+                 r.push_back({KindFloodFill, 101, 101, 15, 0});
+               }
+               return r;
+             }()}),
+       {}, static_cast<int>(dense.size())},
+  };
+  const auto size_of = [&](const std::string& file, const std::vector<std::string>& options) {
+    std::vector<std::string> args = {"render", file, "-o", "out.svg"};
+    args.insert(args.end(), options.begin(), options.end());
+    const ToolRun run = Run(args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    return fs::file_size(Path("out.svg"));
+  };
+  Write("empty", {Head});
+  const uintmax_t empty_pixels = size_of("empty", {"--pixels"});
+  for (const BoundCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Write("drawing", c.drawing);
+    const uintmax_t finished_pixels = size_of("drawing", {"--pixels"});
+    const uintmax_t shapes = size_of("drawing", {});
+    const uintmax_t shaped = c.shaped >= 0 ? static_cast<uintmax_t>(c.shaped) : c.drawing.size();
+    EXPECT_LE(shapes, empty_pixels + finished_pixels + ShapesLimit * shaped + PatternDefinitions);
+    if (!c.same_picture.empty()) {
+      Write("same", c.same_picture);
+      EXPECT_EQ(shapes, size_of("same", {}));
+    }
+  }
+  // The dense fills are too large as paths: they are left to the pixels.
+  EXPECT_NE(ReadText(Path("out.svg")).find("<g id=\"pixels\">"), std::string::npos);
+}
+
+// Under a memory limit that a large drawing exceeds, render ends with the
+// usual one-line error and leaves no file behind, not even a temporary one.
+TEST_F(FileToolTest, RunningOutOfMemoryEndsWithStatusFourAndNoFile) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer needs more address space than the limit gives";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "the address sanitizer needs more address space than the limit gives";
+#endif
+#endif
+  Write("large", Join({{Head}, Records(2000000, {KindLine, 1, 1, 50, 50})}));
+  Write("small", {Head, Colour15, {KindLine, 1, 1, 50, 50}});
+  for (const char* file : {"small", "large"}) {
+    SCOPED_TRACE(file);
+    const std::string command = "cd " + Quote(folder_.string()) + " && ulimit -v 60000 && " +
+                                Quote(VGADRAW_FILE_TOOL) + " render " + file + " -o out.svg 2>" +
+                                Quote(Path("tool.err").string());
+    const int raw = std::system(command.c_str());
+    const std::string err = ReadText(Path("tool.err"));
+    if (std::string(file) == "small") {
+      // The limit leaves a small drawing room enough.
+      EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << err;
+      fs::remove(Path("out.svg"));
+      continue;
+    }
+    ASSERT_TRUE(WIFEXITED(raw)) << err;
+    EXPECT_EQ(WEXITSTATUS(raw), 4) << err;
+    EXPECT_EQ(err, "vgadraw-file: out of memory\n");
+    EXPECT_EQ(StrayFiles({"large", "small"}), std::vector<std::string>{});
+  }
+}
+
 TEST_F(FileToolTest, SvgOfTheEmptyCanvasIsFiveRectangles) {
   Write("drawing", {Head});
   ClearList(IconLibraryList);
