@@ -22,10 +22,10 @@
 #include <string>
 #include <vector>
 
-#include "desktop/canvas_repaint.h"
-#include "platform/host.h"
+#include "desktop_commands/canvas_repaint.h"
+#include "platform/graphics/graphics.h"
 #include "platform/script/script_host.h"
-#include "shell/start_up.h"
+#include "start_up/start_up.h"
 #include "store/list_files.h"
 #include "store/object_list.h"
 #include "tests/e2e/x_program.h"

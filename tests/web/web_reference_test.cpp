@@ -15,7 +15,7 @@
 
 #include "desktop/desktop_layout.h"
 #include "devices/mouse.h"
-#include "platform/host.h"
+#include "platform/graphics/graphics.h"
 #include "platform/script/script_host.h"
 #include "shell/command_loop.h"
 #include "store/object_list.h"
