@@ -18,7 +18,7 @@
 #include "desktop/canvas_repaint.h"
 #include "desktop/desktop_layout.h"
 #include "devices/mouse.h"
-#include "platform/host.h"
+#include "platform/graphics/graphics.h"
 #include "platform/script/script_host.h"
 #include "shell/command_loop.h"
 #include "shell/start_up.h"
