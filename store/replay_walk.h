@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "devices/graph.h"
+#include "platform/graphics/graphics.h"
 #include "store/icon_library.h"
 #include "store/object_list.h"
 
