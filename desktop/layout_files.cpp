@@ -1,14 +1,12 @@
 #include "desktop/layout_files.h"
 
-#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <string>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <vector>
 
 #include "desktop/desktop_layout.h"
+#include "platform/files/file_reader.h"
 #include "platform/runtime_error.h"
 #include "program/drawing_settings.h"
 
@@ -25,31 +23,17 @@ constexpr size_t LayoutBytes = (IgnoredLayoutWords + TextWindowCount * LayoutEnt
 // read fails (100). A special file is opened without blocking and refused.
 void ReadFileStart(std::string_view operation, std::string_view file_name, unsigned char* bytes,
                    size_t count) {
-  const std::string name(file_name);
-  const int fd = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    const int error = errno;
-    const int code = error == ENOENT ? ErrorFileNotFound
-                     : error == ENOTDIR ? ErrorPathNotFound
-                                        : ErrorAccessDenied;
-    RuntimeError(code, operation, file_name);
+  std::vector<unsigned char> read;
+  switch (ReadRegularFile(std::string(file_name), read, count)) {
+    case ReadResult::Done: break;
+    case ReadResult::NotFound: RuntimeError(ErrorFileNotFound, operation, file_name);
+    case ReadResult::NoFolder: RuntimeError(ErrorPathNotFound, operation, file_name);
+    case ReadResult::NotRegular:
+    case ReadResult::CannotOpen: RuntimeError(ErrorAccessDenied, operation, file_name);
+    case ReadResult::ReadFailed: RuntimeError(ErrorReadFailed, operation, file_name);
   }
-  struct stat info;
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    close(fd);
-    RuntimeError(ErrorAccessDenied, operation, file_name);
-  }
-  size_t done = 0;
-  while (done < count) {
-    const ssize_t got = read(fd, bytes + done, count - done);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) {
-      close(fd);
-      RuntimeError(ErrorReadFailed, operation, file_name);
-    }
-    done += static_cast<size_t>(got);
-  }
-  if (close(fd) != 0) RuntimeError(ErrorReadFailed, operation, file_name);
+  if (read.size() < count) RuntimeError(ErrorReadFailed, operation, file_name);
+  std::memcpy(bytes, read.data(), count);
 }
 
 int16_t WordAt(const unsigned char* bytes, size_t index) {

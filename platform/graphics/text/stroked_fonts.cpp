@@ -1,12 +1,9 @@
 #include "platform/graphics/text/stroked_fonts.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <vector>
 
+#include "platform/files/file_reader.h"
 #include "platform/graphics/text/glyph_raster.h"
 
 namespace {
@@ -28,28 +25,10 @@ struct FontCache {
 
 FontCache Cache;
 
-// Reads up to MaxFontFileBytes of a regular file. Opened without blocking,
-// so a FIFO or device under a font's name cannot stall the program.
+// Reads up to MaxFontFileBytes of a regular file, without waiting on a FIFO
+// or device under a font's name.
 bool ReadFontFile(const char* name, std::vector<uint8_t>& bytes) {
-  int fd = open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat info;
-  bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-  if (ok) {
-    size_t want = static_cast<uint64_t>(info.st_size) < MaxFontFileBytes
-                      ? static_cast<size_t>(info.st_size)
-                      : MaxFontFileBytes;
-    bytes.resize(want);
-    size_t got = 0;
-    while (got < want) {
-      ssize_t n = read(fd, bytes.data() + got, want - got);
-      if (n <= 0) break;
-      got += static_cast<size_t>(n);
-    }
-    bytes.resize(got);
-  }
-  close(fd);
-  return ok;
+  return ReadRegularFile(name, bytes, MaxFontFileBytes) == ReadResult::Done;
 }
 
 }  // namespace
