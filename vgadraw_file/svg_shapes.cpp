@@ -120,7 +120,8 @@ PixelBox SvgShapeWriter::Line(int32_t xs, int32_t ys, int32_t xe, int32_t ye,
   const double offset = bl + 0.5 - slope * (al + 0.5) + Sign(br - bl) * TieNudge(n);
   // From the outer edge of the start pixel to the outer edge of the end one.
   const int32_t u1 = reversed ? ar + 1 : al, u2 = reversed ? al : ar + 1;
-  out_.Put("<line x1=\"").Int(u1).Put("\" y1=\"0\" x2=\"").Int(u2).Put("\" y2=\"0\" transform=\"matrix(");
+  // y1 and y2 are 0, as SVG takes them when left out.
+  out_.Put("<line x1=\"").Int(u1).Put("\" x2=\"").Int(u2).Put("\" transform=\"matrix(");
   if (x_major) {
     out_.Put("1 ").Num(slope).Put(" 0 1 0 ").Num(offset);
   } else {
@@ -279,15 +280,23 @@ PixelBox SvgShapeWriter::Text(int16_t x, int16_t y, std::string_view text, uint1
     if (!merged) blocks_.push_back(p);
   }
   bool any_block = false;
+  int32_t pen_x = 0, pen_y = 0;
   for (const TextPiece& p : blocks_) {
     const PixelBox box = Intersect(BoxOf(p.x1, p.y1, p.x2, p.y2, 0), clip_);
     if (box.Empty()) continue;
     if (painted.Empty()) out_.Put("<g fill=\"").Colour(colour).Put("\">");
     painted = Union(painted, box);
-    out_.Put(any_block ? "" : "<path d=\"");
+    // Each block from the corner of the one before (where its closed path
+    // leaves the pen), in small relative numbers.
+    if (!any_block) {
+      out_.Put("<path d=\"M").Int(p.x1).Put(' ').Int(p.y1);
+    } else {
+      out_.Put('m').Int(p.x1 - pen_x).Put(' ').Int(p.y1 - pen_y);
+    }
     any_block = true;
-    out_.Put('M').Int(p.x1).Put(' ').Int(p.y1).Put('H').Int(p.x2 + 1).Put('V').Int(p.y2 + 1);
-    out_.Put('H').Int(p.x1).Put('Z');
+    pen_x = p.x1;
+    pen_y = p.y1;
+    out_.Put('h').Int(p.x2 + 1 - p.x1).Put('v').Int(p.y2 + 1 - p.y1).Put('h').Int(p.x1 - p.x2 - 1).Put('z');
   }
   for (uint32_t i = 0; i < count; ++i) {
     const TextPiece& p = pieces_[i];

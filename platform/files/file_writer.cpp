@@ -76,6 +76,7 @@ bool FileWriter::Open(const std::string& path) {
   errno_ = 0;
   written_ = 0;
   buffered_ = 0;
+  write_back_from_ = 0;
   if (path.empty()) return SetFailure(WriteFailure::NoName, 0);
   target_ = path;
   if (!FollowLinks(target_)) return SetFailure(WriteFailure::LinkLoop, ELOOP);
@@ -118,22 +119,39 @@ bool FileWriter::Flush() {
     return SetFailure(WriteFailure::WriteFailed, errno);
   }
   buffered_ = 0;
+  StartWriteBack();
   return true;
+}
+
+// Starts the disk writing what has been written since the last start, once
+// there is enough of it, so that the flush of a large file at the end has
+// little left to wait for. Only a hint: nothing waits for it here.
+void FileWriter::StartWriteBack() {
+#ifdef SYNC_FILE_RANGE_WRITE
+  constexpr size_t WriteBackStep = 4 << 20;
+  const size_t on_disk_from = written_ - buffered_;
+  if (on_disk_from - write_back_from_ < WriteBackStep) return;
+  sync_file_range(descriptor_, static_cast<off_t>(write_back_from_),
+                  static_cast<off_t>(on_disk_from - write_back_from_), SYNC_FILE_RANGE_WRITE);
+  write_back_from_ = on_disk_from;
+#endif
 }
 
 bool FileWriter::Write(const void* data, size_t size) {
   if (failure_ != WriteFailure::None || descriptor_ < 0) return false;
   const char* bytes = static_cast<const char*>(data);
-  written_ += size;
   if (buffered_ + size > BufferSize) {
     if (!Flush()) return false;
     if (size > BufferSize) {
       if (!WriteAll(descriptor_, bytes, size)) return SetFailure(WriteFailure::WriteFailed, errno);
+      written_ += size;
+      StartWriteBack();
       return true;
     }
   }
   std::memcpy(buffer_ + buffered_, bytes, size);
   buffered_ += size;
+  written_ += size;
   return true;
 }
 

@@ -71,6 +71,7 @@ class FileWriter {
 
  private:
   bool Flush();
+  void StartWriteBack();
   bool SetFailure(WriteFailure failure, int error);
 
   static constexpr size_t BufferSize = 1 << 16;
@@ -81,6 +82,7 @@ class FileWriter {
   int errno_ = 0;
   size_t written_ = 0;
   size_t buffered_ = 0;
+  size_t write_back_from_ = 0;   // the disk was asked to write what lies before
   char buffer_[BufferSize];
 };
 

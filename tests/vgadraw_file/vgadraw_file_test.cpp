@@ -740,10 +740,10 @@ TEST_F(SvgToolTest, EachRecordIsOneShapeOfItsKind) {
     int elements;                     // elements in the drawing's group
   };
   const ShapeCase cases[] = {
-      {"line", {{KindLine, 10, 10, 200, 100}}, {"<line x1=\"26\" y1=\"0\" x2=\"217\"", "transform=\"matrix(1 "}, 1},
+      {"line", {{KindLine, 10, 10, 200, 100}}, {"<line x1=\"26\" x2=\"217\"", "transform=\"matrix(1 "}, 1},
       {"steep_dashed",
        {{KindLineStyle, 3, 3, 0, 0}, {KindLine, 10, 300, 40, 10}},
-       {"<line x1=\"317\" y1=\"0\" x2=\"26\"", "stroke-width=\"3\" stroke-dasharray=\"5 3 5 3\""}, 1},
+       {"<line x1=\"317\" x2=\"26\"", "stroke-width=\"3\" stroke-dasharray=\"5 3 5 3\""}, 1},
       {"dotted", {{KindLineStyle, 1, 1, 0, 0}, {KindLine, 10, 10, 200, 10}}, {"stroke-dasharray=\"2 2 2 2 2 2 2 2\""}, 1},
       {"centre", {{KindLineStyle, 2, 1, 0, 0}, {KindLine, 10, 10, 200, 10}}, {"stroke-dasharray=\"6 3 4 3\""}, 1},
       // The user pattern the replay sets is 0: such a line draws nothing.
