@@ -1,0 +1,3 @@
+#include "shell/version.h"
+
+const char* VgadrawVersion() { return VGADRAW_VERSION; }
