@@ -71,7 +71,8 @@ TEST(CommandLineWithoutDisplay, EachAnswerEndsWithItsStatus) {
   const NoDisplayCase cases[] = {
       {"help", {"--help"}, 0, "usage: vgadraw [FILE]\n", ""},
       {"version", {"--version"}, 0, version.c_str(), ""},
-      {"unknown_option", {"--bogus"}, 2, "", "vgadraw: unknown option '--bogus'\nusage: vgadraw [FILE]"},
+      {"unknown_option", {"--bogus"}, 2, "",
+       "vgadraw: unknown option '--bogus'\nusage: vgadraw [FILE]"},
       {"two_files", {"a.dat", "b.dat"}, 2, "", "more than one FILE"},
       {"no_display", {}, 1, "", "vgadraw: cannot open a window: no display"},
       {"no_display_with_file", {"absent.dat"}, 1, "", "no display"},

@@ -228,7 +228,8 @@ TEST_F(FileCommandsTest, ADrawingThatCannotBeLoadedAtStartShowsWhyOverTheEmptyDr
   const struct {
     const char* name;
     FileResult result;
-  } cases[] = {{"short.dat", FileBadLength}, {"no/such/drawing.dat", FileNotFound}, {".", FileCannotOpen}};
+  } cases[] = {
+      {"short.dat", FileBadLength}, {"no/such/drawing.dat", FileNotFound}, {".", FileCannotOpen}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ScriptReset();

@@ -21,12 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Quote(const std::string& s) {
-  std::string out = "'";
-  for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
-}
-
 std::string ReadAll(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream s;
@@ -54,12 +48,12 @@ class InstalledTreeTest : public testing::Test {
   // A command line run in the empty folder with no display, through the
   // shell (arguments quoted here).
   ProgramRun RunInEmptyFolder(const std::vector<std::string>& argv) const {
-    std::string command = "cd " + Quote(empty_.string()) +
+    std::string command = "cd " + ShellQuote(empty_.string()) +
                           " && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER";
-    for (const std::string& a : argv) command += " " + Quote(a);
+    for (const std::string& a : argv) command += " " + ShellQuote(a);
     const fs::path out = fs::path(tree_.folder) / "run.out";
     const fs::path err = fs::path(tree_.folder) / "run.err";
-    command += " >" + Quote(out.string()) + " 2>" + Quote(err.string());
+    command += " >" + ShellQuote(out.string()) + " 2>" + ShellQuote(err.string());
     const int raw = std::system(command.c_str());
     ProgramRun run;
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -137,13 +131,15 @@ TEST_F(InstalledTreeTest, TheProgramsAnswerTheirOptionsFromAnEmptyFolder) {
       {{vgadraw, "--version"}, 0, "vgadraw " + version + "\n", ""},
       {{vgadraw, "--help"}, 0, folders, ""},
       {{vgadraw, "--help"}, 0, "usage: vgadraw [FILE]", ""},
-      {{vgadraw, "--frobnicate"}, 2, "", "vgadraw: unknown option '--frobnicate'\nusage: vgadraw [FILE]"},
+      {{vgadraw, "--frobnicate"}, 2, "",
+       "vgadraw: unknown option '--frobnicate'\nusage: vgadraw [FILE]"},
       {{tool, "--version"}, 0, "vgadraw-file " + version + "\n", ""},
       {{tool, "--help"}, 0, folders, ""},
       {{tool}, 3, "", "usage: vgadraw-file list FILE"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(fs::path(c.argv[0]).filename().string() + (c.argv.size() > 1 ? " " + c.argv[1] : ""));
+    const std::string program = fs::path(c.argv[0]).filename().string();
+    SCOPED_TRACE(program + (c.argv.size() > 1 ? " " + c.argv[1] : ""));
     const ProgramRun run = RunInEmptyFolder(c.argv);
     EXPECT_EQ(run.status, c.status) << run.out << run.err;
     if (c.out.empty()) {
@@ -179,9 +175,9 @@ TEST_F(InstalledTreeTest, RenderFromAnEmptyFolderDrawsAsTheBuildTreeDoes) {
     }
   }
   const fs::path expected = fs::path(tree_.folder) / "expected.png";
-  const std::string build_tree = "cd " + Quote(VGADRAW_RUN_DIR) + " && " + Quote(VGADRAW_FILE_TOOL) +
-                                 " render " + Quote(drawing.string()) + " -o " +
-                                 Quote(expected.string());
+  const std::string build_tree = "cd " + ShellQuote(VGADRAW_RUN_DIR) + " && " +
+                                 ShellQuote(VGADRAW_FILE_TOOL) + " render " +
+                                 ShellQuote(drawing.string()) + " -o " + ShellQuote(expected.string());
   ASSERT_EQ(std::system(build_tree.c_str()), 0);
   for (const char* out : {"house.png", "house.svg"}) {
     SCOPED_TRACE(out);

@@ -31,11 +31,14 @@ TEST_P(RuntimeErrorTest, PrintsTheReportAndExitsWithItsNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, RuntimeErrorTest,
-    ::testing::Values(ReportCase{ErrorFileNotFound, "open", "icons.dat", "the current folder, /usr/share/vgadraw",
-                                 "Runtime error 2: open \"icons\\.dat\", looked for in the current folder, "
-                                 "/usr/share/vgadraw\n"},
-                      ReportCase{ErrorReadFailed, "read", "desktop.inf", "", "Runtime error 100: read \"desktop\\.inf\"\n"},
-                      ReportCase{ErrorHeapOverflow, "heap allocation", "", "", "Runtime error 203: heap allocation\n"}),
+    ::testing::Values(
+        ReportCase{ErrorFileNotFound, "open", "icons.dat", "the current folder, /usr/share/vgadraw",
+                   "Runtime error 2: open \"icons\\.dat\", looked for in the current folder, "
+                   "/usr/share/vgadraw\n"},
+        ReportCase{ErrorReadFailed, "read", "desktop.inf", "",
+                   "Runtime error 100: read \"desktop\\.inf\"\n"},
+        ReportCase{ErrorHeapOverflow, "heap allocation", "", "",
+                   "Runtime error 203: heap allocation\n"}),
     [](const ::testing::TestParamInfo<ReportCase>& info) { return "Code" + std::to_string(info.param.code); });
 
 #if !defined(__SANITIZE_ADDRESS__)
