@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 #include "desktop/desktop_layout.h"
-#include "platform/data_files.h"
-#include "platform/files_in_use.h"
+#include "platform/files/data_files.h"
+#include "platform/files/files_in_use.h"
 #include "platform/runtime_error.h"
 #include "program/drawing_settings.h"
 

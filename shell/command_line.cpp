@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "platform/data_files.h"
-#include "shell/version.h"
+#include "platform/files/data_files.h"
+#include "program/version.h"
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   CommandLine line;

@@ -8,7 +8,7 @@
 #include "platform/runtime_error.h"
 #include "shell/command_line.h"
 #include "shell/command_loop.h"
-#include "shell/start_up.h"
+#include "start_up/start_up.h"
 
 int main(int argc, char** argv) {
   InstallHeapOverflowHandler();

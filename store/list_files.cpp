@@ -11,7 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/files_in_use.h"
+#include "platform/files/files_in_use.h"
 #include "store/object_list.h"
 
 namespace fs = std::filesystem;

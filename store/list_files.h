@@ -36,7 +36,7 @@ const char* FileResultText(FileResult result);
 // is killed may leave its temporary file beside the name, never a torn file
 // under it. A device is written in place. A symbolic link is followed, also
 // when the file it names does not exist yet, and stays a link. A file the
-// running program uses (platform/files_in_use.h) is never written:
+// running program uses (platform/files/files_in_use.h) is never written:
 // FileInUseByProgram.
 FileResult SaveList(int n, const std::string& name);
 

@@ -1,3 +1,0 @@
-#include "shell/version.h"
-
-const char* VgadrawVersion() { return VGADRAW_VERSION; }
