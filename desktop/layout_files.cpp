@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "desktop/desktop_layout.h"
+#include "platform/files/data_files.h"
 #include "platform/files/file_reader.h"
+#include "platform/files/files_in_use.h"
 #include "platform/runtime_error.h"
 #include "program/drawing_settings.h"
 
@@ -17,14 +19,19 @@ constexpr int IgnoredLayoutWords = 5;
 constexpr int LayoutEntryWords = 7;
 constexpr size_t LayoutBytes = (IgnoredLayoutWords + TextWindowCount * LayoutEntryWords) * 2;   // 122
 
-// Reads the first `count` bytes of the named file, ending the program with
-// the run-time error of the failure: the file is missing (2), its folder is
-// (3), it may not be read or is not a regular file (5), it is shorter or a
-// read fails (100). A special file is opened without blocking and refused.
+// Reads the first `count` bytes of the named data file, found where the
+// data files are looked for, ending the program with the run-time error of
+// the failure: the file is in none of those folders (2, naming them), its
+// folder is missing (3), it may not be read or is not a regular file (5), it
+// is shorter or a read fails (100). A special file is opened without
+// blocking and refused. The file read is noted as one the program uses.
 void ReadFileStart(std::string_view operation, std::string_view file_name, unsigned char* bytes,
                    size_t count) {
+  const std::string name = FindDataFile(file_name);
+  if (name.empty()) RuntimeError(ErrorFileNotFound, operation, file_name, DataFolderList());
   std::vector<unsigned char> read;
-  switch (ReadRegularFile(std::string(file_name), read, count)) {
+  ReadDetails details;
+  switch (ReadRegularFile(name, read, count, &details)) {
     case ReadResult::Done: break;
     case ReadResult::NotFound: RuntimeError(ErrorFileNotFound, operation, file_name);
     case ReadResult::NoFolder: RuntimeError(ErrorPathNotFound, operation, file_name);
@@ -32,6 +39,7 @@ void ReadFileStart(std::string_view operation, std::string_view file_name, unsig
     case ReadResult::CannotOpen: RuntimeError(ErrorAccessDenied, operation, file_name);
     case ReadResult::ReadFailed: RuntimeError(ErrorReadFailed, operation, file_name);
   }
+  NoteFileInUse(details.Device, details.Inode);
   if (read.size() < count) RuntimeError(ErrorReadFailed, operation, file_name);
   std::memcpy(bytes, read.data(), count);
 }

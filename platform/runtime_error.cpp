@@ -10,15 +10,16 @@ RuntimeErrorHandler Handler = nullptr;
 
 void SetRuntimeErrorHandler(RuntimeErrorHandler handler) { Handler = handler; }
 
-void RuntimeError(int code, std::string_view operation, std::string_view file_name) {
-  if (Handler != nullptr) {
-    Handler(code, operation, file_name);
-    std::abort();   // a handler that returns
-  }
+void RuntimeError(int code, std::string_view operation, std::string_view file_name,
+                  std::string_view folders) {
+  if (Handler != nullptr) Handler(code, operation, file_name);
   std::printf("Runtime error %d: %.*s", code, static_cast<int>(operation.size()),
               operation.data());
   if (!file_name.empty()) {
     std::printf(" \"%.*s\"", static_cast<int>(file_name.size()), file_name.data());
+  }
+  if (!folders.empty()) {
+    std::printf(", looked for in %.*s", static_cast<int>(folders.size()), folders.data());
   }
   std::printf("\n");
   std::fflush(stdout);

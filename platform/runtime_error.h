@@ -15,13 +15,15 @@ enum RuntimeErrorCode {
 };
 
 // Prints "Runtime error N" with the failing operation and, when given, the
-// file name to standard output, and exits with status N.
+// file name and the folders it was looked for in, to standard output, and
+// exits with status N.
 [[noreturn]] void RuntimeError(int code, std::string_view operation,
-                               std::string_view file_name = {});
+                               std::string_view file_name = {}, std::string_view folders = {});
 
-// A program that ends on such failures its own way (vgadraw-file, which
-// must remove the file it was writing) has RuntimeError call this instead of
-// printing the report and exiting; it must not return (it may throw).
+// A program that ends on some of these failures its own way (vgadraw-file,
+// which must remove the file it was writing) has RuntimeError call this
+// first: it may throw instead; when it returns, the report is printed and
+// the program exits as usual.
 using RuntimeErrorHandler = void (*)(int code, std::string_view operation, std::string_view file_name);
 void SetRuntimeErrorHandler(RuntimeErrorHandler handler);
 

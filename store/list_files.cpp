@@ -11,6 +11,7 @@
 
 #include "platform/files/file_reader.h"
 #include "platform/files/file_writer.h"
+#include "platform/files/files_in_use.h"
 #include "store/object_list.h"
 
 namespace {
@@ -183,6 +184,7 @@ const char* FileResultText(FileResult result) {
     case FileWriteFailed: return "Write error";
     case FileNotRegular: return "Not a regular file";
     case FileNoRoom: return "Disk full";
+    case FileInUseByProgram: return "File in use by vgadraw";
   }
   return "Unknown file error";
 }
@@ -193,6 +195,7 @@ FileResult SaveList(int n, const std::string& name) {
   // Saving through a symbolic link writes the file it names, never the link.
   std::string target = name;
   if (!FollowLinks(target)) return FileCannotCreate;
+  if (FileInUse(target)) return FileInUseByProgram;
   const Bytes bytes = ListBytes(ObjectLists[n]);
   struct stat info;
   const bool exists = stat(target.c_str(), &info) == 0;

@@ -20,6 +20,7 @@ enum FileResult {
   FileWriteFailed,      // a write, the flush, the close or the final rename failed
   FileNotRegular,       // a pipe, socket or device other than a terminal, /dev/null or /dev/full
   FileNoRoom,           // the disk has no room for a drawing written in place
+  FileInUseByProgram,   // the program's own executable or a data file it has read
 };
 
 // A short message for the user, e.g. "File not found".
@@ -39,7 +40,9 @@ const char* FileResultText(FileResult result);
 // only once every byte is written and flushed; a failure writes the old
 // contents back, so that the file is the old one or the new one. A terminal,
 // /dev/null and /dev/full are written in place; any other pipe, socket or
-// device is refused (FileNotRegular) without waiting on it.
+// device is refused (FileNotRegular) without waiting on it. A file the
+// running program uses (platform/files/files_in_use.h) is never written:
+// FileInUseByProgram.
 FileResult SaveList(int n, const std::string& name);
 
 // Reads and checks the whole file first; only then empties list n and

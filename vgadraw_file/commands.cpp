@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <new>
 #include <string>
 #include <vector>
@@ -11,7 +10,11 @@
 
 #include "desktop_commands/canvas_repaint.h"
 #include "desktop/layout_files.h"
+#include "platform/files/data_files.h"
+#include "platform/files/files_in_use.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/text/stroked_fonts.h"
+#include "program/version.h"
 #include "vgadraw_file/canvas_png.h"
 #include "vgadraw_file/canvas_svg.h"
 #include "vgadraw_file/drawing_svg.h"
@@ -30,7 +33,26 @@ constexpr const char* Usage =
     "usage: vgadraw-file list FILE [--as drawing|library]\n"
     "       vgadraw-file check FILE [--library ICONS]\n"
     "       vgadraw-file render FILE -o OUT.png|OUT.svg [--library ICONS] [--scale N] [--screen]\n"
-    "                                                   [--pixels]";
+    "                                                   [--pixels]\n"
+    "       vgadraw-file --help | --version";
+
+// What --help prints after the usage.
+std::string HelpText() {
+  return "vgadraw-file lists, checks and renders vgadraw's drawing and icons files\n"
+         "without opening a window.\n"
+         "\n"
+         "  list     one line per record, by name\n"
+         "  check    what vgadraw's replay would pass over; exits 0 for a file vgadraw\n"
+         "           draws as recorded, 1 when it has findings, 2 when vgadraw would\n"
+         "           refuse it\n"
+         "  render   the canvas (or with --screen the whole screen) as a PNG, the\n"
+         "           drawing's shapes as an SVG, or with --pixels the canvas's pixels\n"
+         "           as SVG rectangles\n"
+         "\n"
+         "render reads vgadraw's data files (desktop.inf, icons.dat, icons2.dat and\n"
+         "the .CHR fonts) from, in this order: " +
+         DataFolderList() + ".\n";
+}
 
 struct Options {
   std::string Command;
@@ -178,13 +200,13 @@ int CheckCommand(const Options& options) {
   return ExitFindings;
 }
 
-// Whether start-up finds the data files it reads in the current folder.
-bool DataFilesHere() {
-  std::error_code error;
+// The first of the data files start-up reads that is nowhere to be found,
+// or empty when all are found.
+std::string MissingDataFile() {
   for (std::string_view name : {MainIconSetFile, DesktopLayoutFile}) {
-    if (!std::filesystem::is_regular_file(std::filesystem::path(name), error)) return false;
+    if (FindDataFile(name).empty()) return std::string(name);
   }
-  return true;
+  return {};
 }
 
 // Whether the two names are one file (the same device and inode, links
@@ -202,11 +224,10 @@ int RenderCommand(const Options& options) {
                                       " that it is made from");
     }
   }
-  if (!DataFilesHere()) {
-    return Fail(ExitNotWritten, "render runs beside vgadraw's data files (" +
-                                    std::string(MainIconSetFile) + ", " +
-                                    std::string(DesktopLayoutFile) +
-                                    "): they are not in the current folder");
+  const std::string missing = MissingDataFile();
+  if (!missing.empty()) {
+    return Fail(ExitNotWritten, "render needs vgadraw's data file " + missing +
+                                    ", which is in none of " + DataFolderList());
   }
   StartUp();
   FileRecords records;
@@ -223,6 +244,12 @@ int RenderCommand(const Options& options) {
     y1 = 0;
     x2 = ScreenWidth - 1;
     y2 = ScreenHeight - 1;
+  }
+  // Every font is read before the output is weighed, so that none of them,
+  // read or not by this drawing, is written over.
+  for (int font = FirstStrokedFont; font <= LastStrokedFont; ++font) StrokedFontFor(font);
+  if (FileInUse(options.Output)) {
+    return Fail(ExitNotWritten, options.Output + ": cannot be written: it is a file vgadraw uses");
   }
   std::string error;
   bool written;
@@ -248,27 +275,28 @@ int RunCommand(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", Usage);
     return ExitUsage;
   }
+  if (args[0] == "--help" || args[0] == "-h") {
+    std::printf("%s\n\n%s", Usage, HelpText().c_str());
+    return ExitDone;
+  }
+  if (args[0] == "--version") {
+    std::printf("%s %s\n", ToolName, VgadrawVersion());
+    return ExitDone;
+  }
   if (!ParseOptions(args, options, error)) return Fail(ExitUsage, error);
   if (options.Command == "list") return ListCommand(options);
   if (options.Command == "check") return CheckCommand(options);
   return RenderCommand(options);
 }
 
-}  // namespace
+// Memory running out, which the program would end on with run-time error
+// 203 wherever it happens, carried up to RunFileTool instead, so that the
+// output being written is removed. The program's other run-time errors
+// (a data file missing or damaged) come before any output is opened.
+struct OutOfMemory {};
 
-namespace {
-
-// A failure the program would end on with a run-time error (a heap
-// allocation refused, say), carried up to RunFileTool.
-struct ProgramFailure {
-  std::string what;
-};
-
-[[noreturn]] void ThrowProgramFailure(int code, std::string_view operation, std::string_view file_name) {
-  if (code == ErrorHeapOverflow) throw ProgramFailure{"out of memory"};
-  std::string what = std::string(operation) + ": run-time error " + std::to_string(code);
-  if (!file_name.empty()) what += " (" + std::string(file_name) + ")";
-  throw ProgramFailure{what};
+void ThrowOutOfMemory(int code, std::string_view, std::string_view) {
+  if (code == ErrorHeapOverflow) throw OutOfMemory{};
 }
 
 }  // namespace
@@ -276,12 +304,12 @@ struct ProgramFailure {
 int RunFileTool(int argc, char** argv) {
   // An output being written is abandoned as the stack unwinds: no partial
   // file is left.
-  SetRuntimeErrorHandler(ThrowProgramFailure);
+  SetRuntimeErrorHandler(ThrowOutOfMemory);
   try {
     return RunCommand(argc, argv);
   } catch (const std::bad_alloc&) {
     return Fail(ExitNotWritten, "out of memory");
-  } catch (const ProgramFailure& failure) {
-    return Fail(ExitNotWritten, failure.what);
+  } catch (const OutOfMemory&) {
+    return Fail(ExitNotWritten, "out of memory");
   }
 }

@@ -12,13 +12,15 @@ constexpr size_t Block = 1 << 16;
 
 // Reads into any byte container; the container is left with what was read.
 template <typename Container>
-ReadResult ReadInto(const std::string& path, Container& out, size_t max_bytes, int* error) {
+ReadResult ReadInto(const std::string& path, Container& out, size_t max_bytes, ReadDetails* details) {
   out.clear();
-  if (error != nullptr) *error = 0;
+  ReadDetails ignored;
+  ReadDetails& found = details != nullptr ? *details : ignored;
+  found = ReadDetails();
   const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (descriptor < 0) {
     const int code = errno;
-    if (error != nullptr) *error = code;
+    found.Error = code;
     if (code == ENOENT) return ReadResult::NotFound;
     if (code == ENOTDIR) return ReadResult::NoFolder;
     if (code == ENXIO || code == EISDIR) return ReadResult::NotRegular;
@@ -29,6 +31,8 @@ ReadResult ReadInto(const std::string& path, Container& out, size_t max_bytes, i
     close(descriptor);
     return ReadResult::NotRegular;
   }
+  found.Device = info.st_dev;
+  found.Inode = info.st_ino;
   const size_t size = static_cast<size_t>(info.st_size);
   out.reserve(size < max_bytes ? size : max_bytes);
   ReadResult result = ReadResult::Done;
@@ -44,7 +48,7 @@ ReadResult ReadInto(const std::string& path, Container& out, size_t max_bytes, i
     if (got <= 0) {
       out.resize(before);
       if (got < 0) {
-        if (error != nullptr) *error = errno;
+        found.Error = errno;
         result = ReadResult::ReadFailed;
       }
       break;
@@ -59,11 +63,11 @@ ReadResult ReadInto(const std::string& path, Container& out, size_t max_bytes, i
 }  // namespace
 
 ReadResult ReadRegularFile(const std::string& path, std::vector<unsigned char>& bytes,
-                           size_t max_bytes, int* error) {
-  return ReadInto(path, bytes, max_bytes, error);
+                           size_t max_bytes, ReadDetails* details) {
+  return ReadInto(path, bytes, max_bytes, details);
 }
 
 ReadResult ReadRegularFile(const std::string& path, std::string& text, size_t max_bytes,
-                           int* error) {
-  return ReadInto(path, text, max_bytes, error);
+                           ReadDetails* details) {
+  return ReadInto(path, text, max_bytes, details);
 }

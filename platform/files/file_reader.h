@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/types.h>
+
 enum class ReadResult {
   Done,
   NotFound,       // no such file
@@ -17,11 +19,18 @@ enum class ReadResult {
   ReadFailed,     // a read failed
 };
 
+// What a read found besides the bytes.
+struct ReadDetails {
+  int Error = 0;      // the system's error number of a failure
+  dev_t Device = 0;   // the file read, as its open descriptor reports it
+  ino_t Inode = 0;
+};
+
 // At most max_bytes of the file from its start into bytes; the result says
-// why nothing was read. error, when given, gets the system's error number.
+// why nothing was read.
 ReadResult ReadRegularFile(const std::string& path, std::vector<unsigned char>& bytes,
-                           size_t max_bytes = static_cast<size_t>(-1), int* error = nullptr);
+                           size_t max_bytes = static_cast<size_t>(-1), ReadDetails* details = nullptr);
 
 // The same, as text.
 ReadResult ReadRegularFile(const std::string& path, std::string& text,
-                           size_t max_bytes = static_cast<size_t>(-1), int* error = nullptr);
+                           size_t max_bytes = static_cast<size_t>(-1), ReadDetails* details = nullptr);

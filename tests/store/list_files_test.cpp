@@ -523,9 +523,9 @@ TEST_F(StoreFiles, PipesSocketsAndDevicesAreRefusedWithoutWaiting) {
 }
 
 TEST(FileResultTextTest, EveryResultHasItsOwnText) {
-  const FileResult results[] = {FileDone,        FileNoSuchList,  FileNotFound,   FileCannotOpen,
-                                FileEmpty,       FileBadLength,   FileReadFailed, FileCannotCreate,
-                                FileWriteFailed, FileNotRegular,  FileNoRoom};
+  const FileResult results[] = {FileDone,        FileNoSuchList,     FileNotFound,   FileCannotOpen,
+                                FileEmpty,       FileBadLength,      FileReadFailed, FileCannotCreate,
+                                FileWriteFailed, FileInUseByProgram, FileNotRegular, FileNoRoom};
   std::vector<std::string> texts;
   for (FileResult r : results) texts.push_back(FileResultText(r));
   for (size_t i = 0; i < texts.size(); ++i) {

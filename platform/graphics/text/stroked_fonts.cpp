@@ -1,9 +1,12 @@
 #include "platform/graphics/text/stroked_fonts.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "platform/files/data_files.h"
 #include "platform/files/file_reader.h"
+#include "platform/files/files_in_use.h"
 #include "platform/graphics/text/glyph_raster.h"
 
 namespace {
@@ -25,10 +28,16 @@ struct FontCache {
 
 FontCache Cache;
 
-// Reads up to MaxFontFileBytes of a regular file, without waiting on a FIFO
-// or device under a font's name.
+// Reads up to MaxFontFileBytes of a regular file, found where the data
+// files are, and notes it as one the program uses. Opened without blocking,
+// so a FIFO or device under a font's name cannot stall the program.
 bool ReadFontFile(const char* name, std::vector<uint8_t>& bytes) {
-  return ReadRegularFile(name, bytes, MaxFontFileBytes) == ReadResult::Done;
+  const std::string path = FindDataFile(name);
+  if (path.empty()) return false;
+  ReadDetails details;
+  if (ReadRegularFile(path, bytes, MaxFontFileBytes, &details) != ReadResult::Done) return false;
+  NoteFileInUse(details.Device, details.Inode);
+  return true;
 }
 
 }  // namespace
