@@ -165,8 +165,7 @@ void WriteHeader(SvgWriter& out, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
 
 bool WriteDrawingSvg(const std::string& path, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
                      int scale, std::string& error) {
-  if (x1 < 0 || y1 < 0 || x2 >= ScreenWidth || y2 >= ScreenHeight || x1 > x2 || y1 > y2 ||
-      scale < 1 || scale > MaxPngScale) {
+  if (!PictureFits(x1, y1, x2, y2, scale)) {
     error = "nothing to write";
     return false;
   }
