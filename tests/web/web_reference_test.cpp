@@ -15,13 +15,13 @@
 #include <fstream>
 #include <vector>
 
-#include "desktop/canvas_repaint.h"
 #include "desktop/desktop_layout.h"
+#include "desktop_commands/canvas_repaint.h"
 #include "devices/mouse.h"
-#include "platform/host.h"
+#include "platform/graphics/graphics.h"
 #include "platform/script/script_host.h"
 #include "shell/command_loop.h"
-#include "shell/start_up.h"
+#include "start_up/start_up.h"
 #include "store/list_files.h"
 #include "store/object_list.h"
 #include "tests/fixture/dialog_probe.h"
