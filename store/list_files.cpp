@@ -80,7 +80,7 @@ bool NoRoom(int error) { return error == ENOSPC || error == EDQUOT; }
 // true where the file system cannot reserve (the write is then guarded by
 // the copy of the old contents alone).
 bool ReserveRoom(int descriptor, off_t length) {
-#ifdef FALLOC_FL_KEEP_SIZE
+#if defined(__linux__) && defined(FALLOC_FL_KEEP_SIZE)
   if (fallocate(descriptor, FALLOC_FL_KEEP_SIZE, 0, length) == 0) return true;
   return !NoRoom(errno) && errno != EFBIG;
 #else

@@ -127,7 +127,7 @@ bool FileWriter::Flush() {
 // there is enough of it, so that the flush of a large file at the end has
 // little left to wait for. Only a hint: nothing waits for it here.
 void FileWriter::StartWriteBack() {
-#ifdef SYNC_FILE_RANGE_WRITE
+#if defined(__linux__) && defined(SYNC_FILE_RANGE_WRITE)
   constexpr size_t WriteBackStep = 4 << 20;
   const size_t on_disk_from = written_ - buffered_;
   if (on_disk_from - write_back_from_ < WriteBackStep) return;
