@@ -55,20 +55,16 @@ void EllipseInside(SvgWriter& out, int32_t cx, int32_t cy, int32_t rx, int32_t r
   if (rx < 1 || ry < 1) return;
   const double a = rx + 0.5 + CurveAllowance, b = ry + 0.5 + CurveAllowance;
   // The corner (x, y), x > 0, y < 0, where the top arc (centre (0, 1)) meets
-  // the right one (centre (-1, 0)): on the line where the two agree, found
-  // by halving the interval.
-  const auto y_of = [&](double x) { return (1 - (2 * x + 1) * b * b / (a * a)) / 2; };
-  const auto excess = [&](double x) {
-    const double y = y_of(x);
-    return (x / a) * (x / a) + ((y - 1) / b) * ((y - 1) / b) - 1;
-  };
-  double lo = 0, hi = a - 1;
-  // Halved until far finer than the four decimals written.
-  for (int i = 0; i < 36; ++i) {
-    const double mid = (lo + hi) / 2;
-    (excess(mid) < 0 ? lo : hi) = mid;
-  }
-  const double x = lo, y = y_of(lo);
+  // the right one (centre (-1, 0)): on the line where the two agree,
+  // y = (1 - (2x + 1) k) / 2 with k = b^2 / a^2, which put into the right
+  // arc's equation leaves A x^2 + B x + C = 0; its larger root, no further
+  // out than a - 1.
+  const double k = b * b / (a * a);
+  const double qa = 1 / (a * a) + k * k / (b * b);
+  const double qb = (1 + k) * k / (b * b);
+  const double qc = (1 + k) * (1 + k) / (4 * b * b) - 1;
+  const double x = qc >= 0 ? 0 : std::min((-qb + std::sqrt(qb * qb - 4 * qa * qc)) / (2 * qa), a - 1);
+  const double y = (1 - (2 * x + 1) * k) / 2;
   if (y >= 0) return;
   const double ox = cx + 0.5, oy = cy + 0.5;
   const auto at = [&](double px, double py) { out.Num(ox + px).Put(' ').Num(oy + py); };
