@@ -28,9 +28,11 @@ constexpr uint16_t AbortX = 201 + 210;
 constexpr uint16_t ButtonsY = 160 + 170;
 
 // Mouse reads: a press the dialog's click wait takes (buttons, x, y); the
-// wait for the buttons up that finds them up (left, right); the pointer (x,
-// y); the in-canvas test with the pointer inside (x, x, y, y).
+// dialog's wait for the release (the buttons); the tool's wait for the
+// buttons up that finds them up (left, right); the pointer (x, y); the
+// in-canvas test with the pointer inside (x, x, y, y).
 constexpr uint32_t PressReads = 3;
+constexpr uint32_t DialogReleaseReads = 1;
 constexpr uint32_t ButtonsUpReads = 2;
 constexpr uint32_t TrackReads = 2;
 constexpr uint32_t InCanvasReads = 4;
@@ -47,7 +49,7 @@ constexpr uint32_t PlaceReads = 5;
 void Dialog(const std::string& text, uint16_t button, uint16_t x, uint16_t y) {
   ScriptKeys(text + "\r");
   ScriptMouse(button, ButtonsY, LeftButton, PressReads);
-  ScriptMouse(x, y, NoButton, ButtonsUpReads + TrackReads);
+  ScriptMouse(x, y, NoButton, DialogReleaseReads + ButtonsUpReads + TrackReads);
 }
 
 void Hover(uint16_t x, uint16_t y) { ScriptMouse(x, y, NoButton, CycleReads); }
@@ -238,7 +240,8 @@ TEST_P(TextAbortTest, AbortRunsExactlyOneCycle) {
   const uint64_t reads = ScriptMouseReads();
   RunTool("abc", 1);
   const uint64_t cycle = c.placed ? PlaceReads + ButtonsUpReads + InCanvasReads : CycleReads;
-  EXPECT_EQ(ScriptMouseReads() - reads, PressReads + ButtonsUpReads + TrackReads + cycle);
+  EXPECT_EQ(ScriptMouseReads() - reads,
+            PressReads + DialogReleaseReads + ButtonsUpReads + TrackReads + cycle);
   std::vector<ObjectRecord> expected = {StartColour, StartLineStyle};
   if (c.placed) {
     expected = Concat(expected, {{KindText, 234, 184, 3, 0},
