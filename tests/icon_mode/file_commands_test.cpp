@@ -167,22 +167,110 @@ TEST_F(FileCommandsTest, SavingTheDrawingWritesEveryRecordFromItsHead) {
   EXPECT_EQ(ListRecords(DrawingListNumber), records) << "saving changes nothing";
 }
 
-TEST_F(FileCommandsTest, ALoadedDrawingKeepsItsNegativeRecordsAndGetsTheSettingsInForce) {
+TEST_F(FileCommandsTest, ALoadedDrawingGetsTheSettingsInForceItDoesNotEndIn) {
+  const Records file = {{KindColour, 2, 0, 0, 0},
+                        {KindLineStyle, 1, 3, 0, 0},
+                        {KindFont, 3, 0, 0, 0},
+                        {KindLine, 20, 20, 200, 100},
+                        {KindBar, 100, 150, 50, 30}};
+  struct LoadCase {
+    const char* name;
+    uint16_t colour, fill, style, thickness, font, size;
+    Records appended;
+  };
+  const LoadCase cases[] = {
+      {"the settings the file ends in", 2, 1, 1, 3, 3, 1, {}},
+      {"another colour and size", 4, 1, 1, 3, 3, 5,
+       {{KindColour, 4, 0, 0, 0}, {KindCharSize, 5, 0, 0, 0}}},
+      {"another thickness alone", 2, 1, 1, 1, 3, 1, {{KindLineStyle, 1, 1, 0, 0}}},
+      {"another fill and font", 2, 7, 1, 3, 0, 1,
+       {{KindFillPattern, 7, 0, 0, 0}, {KindFont, 0, 0, 0, 0}}},
+      {"a font past the recorded range", 2, 1, 1, 3, 20000, 1, {{KindFont, 15999, 0, 0, 0}}},
+      {"every setting other", 9, 4, 2, 1, 5, 2,
+       {{KindColour, 9, 0, 0, 0},
+        {KindFillPattern, 4, 0, 0, 0},
+        {KindLineStyle, 2, 1, 0, 0},
+        {KindFont, 5, 0, 0, 0},
+        {KindCharSize, 2, 0, 0, 0}}},
+  };
+  Records with_head = {HeadRecord};
+  with_head.insert(with_head.end(), file.begin(), file.end());
+  for (const LoadCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SessionTest::SetUp();   // a fresh session in the same folder
+    WriteFile("in.dat", RecordBytes(with_head));
+    DrawingSettingsRecord& s = DrawingSettings;
+    s.CurrentColour = c.colour;
+    s.FillPattern = c.fill;
+    s.LineStyle = c.style;
+    s.LineThickness = c.thickness;
+    s.FontNumber = c.font;
+    s.PointSize = c.size;
+    TypeLine("in.dat");
+    ClickFormOk();
+    LoadFileCommand(false);
+    Records expected = file;
+    expected.insert(expected.end(), c.appended.begin(), c.appended.end());
+    EXPECT_EQ(DrawingRecords(), expected);
+    EXPECT_EQ(s.FontNumber, c.font) << "the settings in force stay";
+    ExpectCanvasIsItsReplay();
+  }
+}
+
+TEST_F(FileCommandsTest, ASavedDrawingLoadsAndSavesAsTheSameBytes) {
+  // Drawn in colour 4 and a dashed thick line, and saved; then loaded and
+  // saved again three times, each time under a new name.
+  DrawingSettings.CurrentColour = 4;
+  RecordObject(KindColour, 4, 0, 0, 0);
+  DrawingSettings.LineStyle = DashedLn;
+  DrawingSettings.LineThickness = ThickWidth;
+  RecordObject(KindLineStyle, DashedLn, ThickWidth, 0, 0);
+  RecordObject(KindLine, 20, 20, 200, 100);
+  TypeLine("a.dat");
+  ClickFormOk();
+  SaveFileCommand(false);
+  const Bytes saved = FileBytes("a.dat");
+  ASSERT_EQ(saved.size(), 60u);   // the start-up records, two settings and the line
+  std::string name = "a.dat";
+  for (const char* next : {"b.dat", "c.dat", "d.dat"}) {
+    SCOPED_TRACE(next);
+    TypeLine(name);
+    ClickFormOk();
+    LoadFileCommand(false);
+    TypeLine(next);
+    ClickFormOk();
+    SaveFileCommand(false);
+    EXPECT_EQ(FileBytes(next), saved);
+    name = next;
+  }
+  // A fresh session's settings are what a fresh drawing ends in: its file
+  // too comes back as it was.
+  SessionTest::SetUp();   // a fresh session in the same folder
+  TypeLine("fresh.dat");
+  ClickFormOk();
+  SaveFileCommand(false);
+  TypeLine("fresh.dat");
+  ClickFormOk();
+  LoadFileCommand(false);
+  TypeLine("again.dat");
+  ClickFormOk();
+  SaveFileCommand(false);
+  EXPECT_EQ(FileBytes("again.dat"), FileBytes("fresh.dat"));
+  EXPECT_EQ(FileBytes("again.dat").size(), 30u);
+}
+
+TEST_F(FileCommandsTest, ALoadedDrawingKeepsItsNegativeRecordsAndReplaysWhatIsDrawnNext) {
   // The file's drawing ends in colour 2; the user has chosen colour 4.
   WriteFile("in.dat", RecordBytes({HeadRecord,
                                    {KindColour, 2, 0, 0, 0},
                                    {KindLine, 20, 20, 200, 100},
                                    {KindBar, 100, 150, 50, 30}}));
   DrawingSettings.CurrentColour = 4;
-  DrawingSettings.PointSize = 3;
   const Records library_records = ListRecords(IconLibraryList);
   TypeLine("in.dat");
   ClickFormOk();
   LoadFileCommand(false);
   EXPECT_EQ(ListRecords(DrawingListNumber)[0], HeadRecord);
-  EXPECT_EQ(DrawingRecords(),
-            WithSettingsInForce(
-                {{KindColour, 2, 0, 0, 0}, {KindLine, 20, 20, 200, 100}, {KindBar, 100, 150, 50, 30}}));
   EXPECT_EQ(ListRecords(IconLibraryList), library_records);
 
   // The canvas shows the loaded drawing and nothing else.
