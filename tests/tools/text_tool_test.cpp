@@ -214,6 +214,37 @@ INSTANTIATE_TEST_SUITE_P(Ways, TextLeaveTest,
                            return std::string(info.param.name);
                          });
 
+TEST_F(TextToolTest, APreviewWiderThanTheScreenLeavesNothingBehind) {
+  // Texts whose preview runs tens of thousands of pixels past the right
+  // edge, moved about the canvas, then the canvas left without a click.
+  struct WideCase {
+    uint16_t font, size;
+    size_t characters;
+  };
+  const WideCase cases[] = {{9, 10, 255}, {9, 9, 230}, {8, 10, 250}, {7, 10, 240}, {1, 10, 255}};
+  for (const WideCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "font " << c.font << " size " << c.size << ", "
+                                    << c.characters << " characters");
+    SetUp();
+    ChooseFont(c.font, c.size);
+    const std::string text(c.characters, 'm');
+    SetTextStyle(c.font, HorizDir, c.size);
+    ASSERT_GT(TextWidth(text), 32767 - 16) << "its right edge wraps as a 16-bit word anywhere";
+    SetTextStyle(DefaultFont, HorizDir, 1);
+    const std::vector<ObjectRecord> settings = DrawingRecords();
+    const Pixels before = ScreenPixels();
+    Dialog(text, OkX, 100, 100);
+    Hover(150, 120);
+    Hover(300, 380);
+    Hover(30, 30);
+    ScriptMouse(600, 200, NoButton, TrackReads + 2 + 1);
+    RunTool(text);
+    EXPECT_EQ(DrawingRecords(), settings);
+    EXPECT_EQ(DifferingPixels(before, ScreenPixels()), 0)
+        << DescribeDifference(before, ScreenPixels());
+  }
+}
+
 struct AbortCase {
   const char* name;
   uint16_t buttons;   // during the one cycle
