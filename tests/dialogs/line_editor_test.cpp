@@ -5,9 +5,9 @@
 #include <string>
 
 #include "desktop/desktop_layout.h"
-#include "devices/graph.h"
 #include "devices/keyboard.h"
 #include "devices/mouse.h"
+#include "platform/graphics/graphics.h"
 #include "platform/mouse_driver.h"
 #include "platform/script/script_host.h"
 #include "tests/fixture/dialog_probe.h"
