@@ -167,6 +167,32 @@ TEST_F(FileCommandsTest, SavingTheDrawingWritesEveryRecordFromItsHead) {
   EXPECT_EQ(ListRecords(DrawingListNumber), records) << "saving changes nothing";
 }
 
+TEST_F(FileCommandsTest, EveryFailureMessageFitsItsBoxWhole) {
+  // Each line of the box as a failed load or save shows it, with the longest
+  // name a file may have: its last character is on the screen, which it is
+  // not when the box cuts the line at its edge.
+  const FileResult failures[] = {FileNoSuchList, FileNotFound,   FileCannotOpen,
+                                 FileEmpty,      FileBadLength,  FileReadFailed,
+                                 FileCannotCreate, FileWriteFailed};
+  const std::string name = "abcdefghijk";
+  for (const char* title : {"Cannot load file", "Cannot save file"}) {
+    for (FileResult failure : failures) {
+      const std::string lines[3] = {title, name, FileResultText(failure)};
+      SCOPED_TRACE(lines[2]);
+      Pixels whole;
+      OpenMessageBox(lines[0], lines[1], lines[2], whole);
+      for (int i = 0; i < 3; ++i) {
+        std::string shorter[3] = {lines[0], lines[1], lines[2]};
+        shorter[i].pop_back();
+        Pixels cut;
+        OpenMessageBox(shorter[0], shorter[1], shorter[2], cut);
+        EXPECT_NE(DifferingPixels(whole, cut), 0) << "line " << i + 1 << " \"" << lines[i]
+                                                  << "\" loses its last character";
+      }
+    }
+  }
+}
+
 TEST_F(FileCommandsTest, ALoadedDrawingGetsTheSettingsInForceItDoesNotEndIn) {
   const Records file = {{KindColour, 2, 0, 0, 0},
                         {KindLineStyle, 1, 3, 0, 0},
