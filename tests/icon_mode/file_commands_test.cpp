@@ -309,6 +309,32 @@ TEST_F(FileCommandsTest, ALoadedDrawingKeepsItsNegativeRecordsAndReplaysWhatIsDr
   EXPECT_TRUE(AllPixels(300, 250, 340, 290, 4));
 }
 
+TEST_F(FileCommandsTest, ALibraryWhoseIconsChangeWhereTheDrawingEndsGetsTheSettingsRecorded) {
+  // The drawing refers to icon (-5, 1), not yet in the library: it ends in
+  // the colour in force. The library's icon ends in colour 2.
+  RecordObject(KindIconRef0, 100, 100, -5, 1);
+  RepaintCanvas();
+  WriteFile("lib.dat", RecordBytes({HeadRecord,
+                                    {-5, 1, 0, 0, 0},
+                                    {KindColour, 2, 0, 0, 0},
+                                    {KindLine, 0, 0, 40, 0},
+                                    {KindIconEnd, 0, 0, 0, 0}}));
+  const Records drawn = DrawingRecords();
+  TypeLine("lib.dat");
+  ClickFormOk();
+  LoadFileCommand(true);
+  Records expected = drawn;
+  expected.push_back({KindColour, 15, 0, 0, 0});
+  EXPECT_EQ(DrawingRecords(), expected);
+  ExpectCanvasIsItsReplay();
+
+  // Loaded again, the drawing already ends in the colour in force.
+  TypeLine("lib.dat");
+  ClickFormOk();
+  LoadFileCommand(true);
+  EXPECT_EQ(DrawingRecords(), expected);
+}
+
 TEST_F(FileCommandsTest, TheLibraryRoundTripsThroughItsFile) {
   DrawAndStore();
   // Kind-0 records inside icons, and an icon of identity 0 or more.
