@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 // The longest file name the commands take.
 constexpr size_t MaxFileNameLength = 11;
@@ -23,3 +24,7 @@ void SaveFileCommand(bool library);
 // repainted. A failed load shows "Cannot load file", the name and the
 // reason, and leaves the lists and the canvas as they were.
 void LoadFileCommand(bool library);
+
+// Loads the drawing in the file at path, of any length, as "load drawing"
+// does after "ok": the program's command line.
+void LoadDrawingFile(const std::string& path);
