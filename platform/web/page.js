@@ -428,8 +428,12 @@ if ('serviceWorker' in navigator) {
     hadWorker = true;
   });
   window.addEventListener('load', function() {
-    navigator.serviceWorker.register('service-worker.js').catch(function(error) {
-      console.warn('no service worker: ' + error);
+    // An existing registration is checked for a new build at every start
+    // (offline, the check fails and the kept build runs).
+    navigator.serviceWorker.register('service-worker.js').then(function(registration) {
+      return registration.update();
+    }).catch(function(error) {
+      console.warn('service worker: ' + error);
     });
   });
 }

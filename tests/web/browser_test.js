@@ -36,7 +36,7 @@ const ConfirmOk = [240, 260];
 const FormOk = [241, 330];
 const Fine = [251, 260];
 const Corner = [ScreenWidth - 1, ScreenHeight - 1];   // the cursor shows only its tip there
-const Icon = {line: 0, iconMode: 2, floodFill: 3, ellipse: 5, text: 6, exit: 7,
+const Icon = {line: 0, rectangle: 1, iconMode: 2, floodFill: 3, ellipse: 5, text: 6, exit: 7,
               saveDrawing: 0, loadDrawing: 1, leaveIconMode: 6};
 const Item = {fillShape: 1, setGrid: 5, showGrid: 6};
 
@@ -60,10 +60,12 @@ function layoutIcon(layout, i) {
 // ---- One page of the program.
 
 class Session {
-  constructor(context, env, width, height) {
+  // touch: a touch screen (and a mouse) instead of a mouse only.
+  constructor(context, env, width, height, {touch = false, url = null} = {}) {
     this.context = context;
     this.env = env;
-    this.viewport = {width, height};
+    this.viewport = {width, height, hasTouch: touch};
+    this.url = url;
   }
 
   async open() {
@@ -75,7 +77,7 @@ class Session {
     this.page.on('console', (m) => this.env.log.push(m.type() + ': ' + m.text()));
     this.page.on('pageerror', (e) => this.env.log.push('error: ' + String(e)));
     await this.page.setViewport(this.viewport);
-    await this.page.goto(this.env.server.url, {waitUntil: 'load'});
+    await this.page.goto(this.url || this.env.server.url, {waitUntil: 'load'});
     await this.waitUntilRunning();
   }
 
@@ -112,12 +114,17 @@ class Session {
     });
   }
 
-  // The middle of the page pixels that show framebuffer pixel (x, y).
-  async pagePoint(x, y) {
+  // The middle of the page pixels that show framebuffer pixel (x, y); with
+  // within, that far into them instead.
+  async pagePoint(x, y, within = 0.5) {
     const box = await this.canvasBox();
-    return [box.left + (x + 0.5) * box.width / ScreenWidth,
-            box.top + (y + 0.5) * box.height / ScreenHeight];
+    return [box.left + (x + within) * box.width / ScreenWidth,
+            box.top + (y + within) * box.height / ScreenHeight];
   }
+
+  // Where a finger touches pixel (x, y): touch points are rounded to whole
+  // page pixels, so a quarter into it, which rounds into it at scale 1 too.
+  async fingerPoint(x, y) { return this.pagePoint(x, y, 0.25); }
 
   async move(x, y) {
     const [px, py] = await this.pagePoint(x, y);
@@ -201,6 +208,106 @@ class Session {
         {timeout: StepTimeoutMs}, path.basename(file));
   }
 
+  async text(selector) { return this.page.$eval(selector, (e) => e.textContent); }
+
+  // The page's question, once it shows: its text and the name it proposes.
+  async question() {
+    await this.page.waitForFunction(() => document.getElementById('ask').open,
+                                    {timeout: StepTimeoutMs});
+    return this.page.evaluate(() => ({
+      text: document.getElementById('ask-text').textContent,
+      name: document.getElementById('ask-name').parentNode.hidden ? null
+                                                                  : document.getElementById('ask-name').value,
+      problem: document.getElementById('ask-problem').textContent,
+      yes: document.getElementById('ask-yes').textContent,
+      yesEnabled: !document.getElementById('ask-yes').disabled,
+    }));
+  }
+
+  // Answers it with its first button (yes) or "Cancel", until it is gone.
+  async answer(yes) {
+    await this.page.click(yes ? '#ask-yes' : '#ask-no');
+    await this.page.waitForFunction(() => !document.getElementById('ask').open,
+                                    {timeout: StepTimeoutMs});
+  }
+
+  // A file through "Upload" with its chooser only: what follows is the
+  // page's to ask.
+  async chooseUpload(file) {
+    const [chooser] = await Promise.all([this.page.waitForFileChooser(), this.page.click('#upload')]);
+    await chooser.accept([file]);
+  }
+
+  // The bytes the page keeps under name, once it keeps exactly expected
+  // (a Buffer); what it kept last when the deadline passes.
+  async waitForKept(name, expected) {
+    let kept = null;
+    for (const end = Date.now() + StepTimeoutMs; Date.now() < end;) {
+      kept = await this.page.evaluate((name) => {
+        try { return Array.from(FS.readFile('/drawings/' + name)); } catch (e) { return null; }
+      }, name);
+      if (kept && Buffer.from(kept).equals(expected)) return Buffer.from(kept);
+      await new Promise((r) => setTimeout(r, 50));
+    }
+    return kept && Buffer.from(kept);
+  }
+
+  async listed() {
+    return this.page.$$eval('#files option', (all) => all.map((o) => o.textContent));
+  }
+
+  // ---- Touch, at framebuffer points.
+
+  async touchStart(x, y) {
+    const since = await this.inputs();
+    this.touch = await this.page.touchscreen.touchStart(...await this.fingerPoint(x, y));
+    await this.settle(since);
+  }
+
+  async touchMove(x, y) {
+    const since = await this.inputs();
+    await this.touch.move(...await this.fingerPoint(x, y));
+    await this.settle(since);
+  }
+
+  async touchEnd() {
+    const since = await this.inputs();
+    await this.touch.end();
+    this.touch = null;
+    await this.settle(since);
+  }
+
+  // A finger down and up at once, as quick a tap as the browser makes.
+  async tap(x, y) {
+    const since = await this.inputs();
+    await this.page.touchscreen.tap(...await this.fingerPoint(x, y));
+    await this.settle(since);
+  }
+
+  // A finger held at (x, y) until the ring is full and the program has
+  // taken the right press; then lifted unless hold.
+  async longPress(x, y, hold = false) {
+    await this.touchStart(x, y);
+    const since = await this.inputs();
+    await this.page.waitForFunction(() => document.getElementById('ring').classList.contains('full'),
+                                    {timeout: StepTimeoutMs});
+    await this.settle(since);
+    if (!hold) await this.touchEnd();
+  }
+
+  // A mouse button pressed or released where the pointer is.
+  async press(button) {
+    const since = await this.inputs();
+    await this.page.mouse.down({button});
+    await this.settle(since);
+  }
+
+  async release(button) {
+    const since = await this.inputs();
+    await this.page.mouse.up({button});
+    await this.settle(since);
+  }
+
   async close() { await this.page.close(); }
 }
 
@@ -237,6 +344,8 @@ function referenceScreen(env, name) {
 }
 function startScreen(env) { return referenceScreen(env, 'start.txt'); }
 function messageScreen(env) { return referenceScreen(env, 'message.txt'); }
+function openedScreen(env) { return referenceScreen(env, 'opened.txt'); }
+function openFailedScreen(env) { return referenceScreen(env, 'open-failed.txt'); }
 
 async function waitForFile(file, timeoutMs) {
   for (const end = Date.now() + timeoutMs; Date.now() < end;) {
@@ -266,6 +375,27 @@ async function drawFourObjects(s) {
   await s.click(...FormOk);
   await s.click(150, 300);
   await s.leave();
+}
+
+// How the ended screen looks, in the page: its text, whether it covers the
+// program's screen (what is under the screen's middle), how bright the
+// screen is drawn, and whether "Start again" lies over the screen.
+function endedLooks() {
+  const screen = document.getElementById('screen');
+  const ended = document.getElementById('ended');
+  const r = screen.getBoundingClientRect();
+  const under = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 4);
+  const b = document.getElementById('restart').getBoundingClientRect();
+  const filter = getComputedStyle(screen).filter;
+  const m = /brightness\(([\d.]+)\)/.exec(filter);
+  return {
+    text: document.getElementById('ended-text').textContent,
+    covered: !ended.hidden && ended.contains(under),
+    filter,
+    brightness: m ? Number(m[1]) : 1,
+    restartOver: b.width > 0 && b.left >= r.left && b.right <= r.right && b.top >= r.top &&
+                 b.bottom <= r.bottom,
+  };
 }
 
 // ---- The cases.
@@ -310,7 +440,11 @@ testCase('ADrawingSavedInIconModeComesBackAfterAReloadAndIsTheLinuxProgramsFile'
   await s.click(...FormOk);
   await s.page.waitForFunction((n) => vgadraw.syncs > n && !vgadraw.syncing,
                                {timeout: StepTimeoutMs}, syncs);
+  // The status line tells the save, until the next press on the screen.
+  const said = await s.text('#status');
+  check(said === 'Saved "WEB.DAT" in this browser.', 'after the save the status line says "' + said + '"');
   await s.chooseIcon(Icon.leaveIconMode);
+  check(await s.text('#status') === '', 'the status line still says "' + await s.text('#status') + '"');
   await s.leave();
 
   await s.reload();
@@ -339,6 +473,8 @@ testCase('ADrawingSavedInIconModeComesBackAfterAReloadAndIsTheLinuxProgramsFile'
     await new Promise((r) => setTimeout(r, 50));
   }
   const got = fs.readFileSync(file);
+  check(await s.text('#status') === 'Downloaded "WEB.DAT" (' + expected.length + ' bytes).',
+        'after the download the status line says "' + await s.text('#status') + '"');
   check(got.equals(expected), 'WEB.DAT: ' + got.length + ' bytes, not the ' + expected.length +
         ' the Linux program saves (' + got.toString('hex') + ' vs ' + expected.toString('hex') + ')');
   check(s.errors.length === 0, 'page errors: ' + s.errors.join('; '));
@@ -449,20 +585,414 @@ testCase('TheMenuAFormDialogTheExitIconAndAFreshStartAtScale2', async (env, cont
   // The exit icon ends the program; the page says so and starts it afresh.
   await s.chooseIcon(Icon.exit);
   await s.page.waitForFunction(() => vgadraw.state === 'ended', {timeout: StepTimeoutMs});
-  const said = await s.page.$eval('#status', (e) => e.textContent);
-  check(/ended/.test(said), 'the page says "' + said + '"');
-  check(await s.page.$eval('#restart', (e) => !e.hidden && e.offsetWidth > 0), 'no way to start again');
+  const endedScreen = await s.page.evaluate(endedLooks);
+  check(endedScreen.text === 'vgadraw has ended.', 'the screen says "' + endedScreen.text + '"');
+  check(endedScreen.covered, 'the ended screen does not cover the program\'s');
+  check(endedScreen.brightness < 0.5, 'the screen is not dimmed: filter ' + endedScreen.filter);
+  check(endedScreen.restartOver, '"Start again" is not over the screen');
   const heap = await s.page.evaluate(() => HEAP8.length);
   for (let run = 0; run < 2; ++run) {
     await s.page.click('#restart');
     await s.page.waitForFunction(() => vgadraw.state === 'running', {timeout: StepTimeoutMs});
     await s.settle();
+    const again = await s.page.evaluate(endedLooks);
+    check(!again.covered && again.brightness === 1, 'the fresh start still looks ended');
     expectSameScreen(await s.screenWithoutCursor(), startScreen(env), 'the fresh start');
     await s.chooseIcon(Icon.exit);
     await s.page.waitForFunction(() => vgadraw.state === 'ended', {timeout: StepTimeoutMs});
   }
   check(await s.page.evaluate(() => HEAP8.length) === heap, 'the heap grew over the restarts');
   check(s.errors.length === 0, 'page errors: ' + s.errors.join('; '));
+});
+
+testCase('TheFirstScreenSaysWhatVgadrawIsAndShowsTheHelp', async (env, context) => {
+  const s = new Session(context, env, 1366, 768);
+  await s.open();
+  const shown = await s.page.evaluate(() => ({
+    title: document.title,
+    heading: document.querySelector('h1').textContent + ': ' +
+             document.getElementById('tagline').textContent,
+    help: document.getElementById('help-line').textContent.replace(/\s+/g, ' '),
+    label: document.querySelector('label[for=files]').textContent,
+    list: Array.from(document.querySelectorAll('#files option')).map((o) => o.textContent),
+    disabled: ['open', 'download'].filter((id) => document.getElementById(id).disabled),
+    status: document.getElementById('status').textContent,
+  }));
+  check(/^vgadraw\b/.test(shown.title) && /drawing program/.test(shown.title), 'title "' + shown.title + '"');
+  check(/^vgadraw: a vector drawing program/.test(shown.heading), 'heading "' + shown.heading + '"');
+  for (const said of [/right button on an icon chooses its tool/, /right button on the canvas opens the menu/,
+                      /stack of pictures is icon mode, where drawings are saved and loaded/]) {
+    check(said.test(shown.help), 'the help line "' + shown.help + '" does not say ' + said);
+  }
+  check(shown.label === 'Drawings in this browser', 'the list is labelled "' + shown.label + '"');
+  check(shown.list.join() === 'none yet', 'the empty list shows "' + shown.list.join() + '"');
+  check(shown.disabled.join() === 'open,download', 'enabled with no file: ' + shown.disabled.join());
+  check(shown.status === '', 'the status line says "' + shown.status + '" at the start');
+
+  // Help: the README's usage in the page, its picture included; closed,
+  // the keys are the program's again.
+  await s.page.click('#help');
+  await s.page.waitForFunction(
+      () => document.getElementById('help-dialog').open && document.querySelector('#help-text h3') &&
+            Array.from(document.querySelectorAll('#help-text img')).every((i) => i.complete),
+      {timeout: StepTimeoutMs});
+  const help = await s.page.evaluate(() => ({
+    headings: Array.from(document.querySelectorAll('#help-text h3')).map((h) => h.textContent),
+    text: document.getElementById('help-text').textContent,
+    pictures: Array.from(document.querySelectorAll('#help-text img')).map((i) => i.naturalWidth),
+  }));
+  check(help.headings.join('|') === 'A first drawing|Using vgadraw|Icon mode|In a browser',
+        'help sections: ' + help.headings.join('|'));
+  check(/A press of the right button on an icon chooses its tool/.test(help.text) &&
+        /Save drawing/.test(help.text), 'the help does not tell the icons and icon mode');
+  check(help.pictures.length > 0 && help.pictures.every((w) => w > 0), 'pictures ' + help.pictures);
+  await s.page.click('#help-dialog button');
+  await s.page.waitForFunction(() => !document.getElementById('help-dialog').open &&
+                                     document.activeElement === document.getElementById('screen'),
+                               {timeout: StepTimeoutMs});
+
+  // The web app's manifest, with its icons at the sizes it names.
+  const app = await s.page.evaluate(async () => {
+    const link = document.querySelector('link[rel=manifest]');
+    const manifest = await (await fetch(link.href)).json();
+    const icons = [];
+    for (const icon of manifest.icons) {
+      const image = new Image();
+      image.src = new URL(icon.src, link.href).href;
+      await image.decode();
+      icons.push(icon.sizes + ' ' + image.naturalWidth + 'x' + image.naturalHeight);
+    }
+    return {name: manifest.name, display: manifest.display, start: manifest.start_url, icons};
+  });
+  check(app.name === 'vgadraw' && app.display === 'standalone' && app.start === './',
+        'manifest ' + JSON.stringify(app));
+  check(app.icons.join() === '192x192 192x192,512x512 512x512', 'icons ' + app.icons.join());
+  check(s.errors.length === 0, 'page errors: ' + s.errors.join('; '));
+});
+
+// A site of its own (a copy of the build, on its own port) in the browser's
+// lasting profile, where an app can be installed.
+testCase('AfterOneVisitVgadrawIsInstallableStartsWithTheServerStoppedAndUpdatesItself',
+         async (env, context) => {
+  const site = fs.mkdtempSync(path.join(env.work, 'site-'));
+  fs.cpSync(env.site, site, {recursive: true});
+  let server = await startServer(site);
+  const port = Number(new URL(server.url).port);
+  const lasting = context.browser().defaultBrowserContext();
+  const s = new Session(lasting, env, 800, 600, {url: server.url});
+  const caches = () => s.page.evaluate(async () => {
+    const out = [];
+    for (const name of await caches.keys()) out.push(name + ' ' + (await (await caches.open(name)).keys()).length);
+    return out;
+  });
+  const files = fs.readFileSync(path.join(site, 'service-worker.js'), 'latin1');
+  const version = /var Version = '([0-9a-f]+)'/.exec(files)[1];
+  const kept = (/var Files = \[([^\]]*)\]/.exec(files)[1].match(/'[^']*'/g) || []).length;
+  try {
+    await s.open();
+    let seen = [];
+    for (const end = Date.now() + StartTimeoutMs; Date.now() < end;) {
+      const controlled = await s.page.evaluate(() => navigator.serviceWorker.controller !== null);
+      seen = await caches();
+      if (controlled && seen.join() === 'vgadraw-' + version + ' ' + kept) break;
+      await new Promise((r) => setTimeout(r, 100));
+    }
+    check(seen.join() === 'vgadraw-' + version + ' ' + kept,
+          'after the first visit the caches are ' + JSON.stringify(seen) + ', not the ' + kept +
+          ' files of ' + version);
+    const cdp = await s.page.createCDPSession();
+    const {installabilityErrors} = await cdp.send('Page.getInstallabilityErrors');
+    check(installabilityErrors.length === 0, 'not installable: ' + JSON.stringify(installabilityErrors));
+
+    await stopServer(server);
+    server = null;
+    const reached = await s.page.evaluate(() => fetch('no-such-file').then(() => true, () => false));
+    check(!reached, 'the server still answers');
+    await s.reload();
+    expectSameScreen(await s.screenWithoutCursor(), startScreen(env), 'the start without the server');
+
+    // A new build served: the next visit brings its worker, which keeps the
+    // new files in place of the old; the visit after shows them.
+    const newVersion = 'feedface' + version.slice(8);
+    fs.writeFileSync(path.join(site, 'service-worker.js'), files.replace(version, newVersion));
+    const index = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
+    fs.writeFileSync(path.join(site, 'index.html'), index.replace('<title>', '<title>(new) '));
+    server = await startServer(site, port);
+    await s.reload();
+    for (const end = Date.now() + StartTimeoutMs; Date.now() < end;) {
+      seen = await caches();
+      if (seen.join() === 'vgadraw-' + newVersion + ' ' + kept) break;
+      await new Promise((r) => setTimeout(r, 100));
+    }
+    check(seen.join() === 'vgadraw-' + newVersion + ' ' + kept, 'after the new build the caches are ' +
+          JSON.stringify(seen));
+    await s.reload();
+    const title = await s.page.evaluate(() => document.title);
+    check(title.startsWith('(new) '), 'the page after the update is titled "' + title + '"');
+    check(s.errors.length === 0, 'page errors: ' + s.errors.join('; '));
+  } finally {
+    if (s.page) await s.close();
+    await stopServer(server);
+  }
+});
+
+testCase('OpenStartsVgadrawWithTheDrawingAsTheCommandLineDoes', async (env, context) => {
+  const s = new Session(context, env, 800, 600);
+  await s.open();
+  await s.upload(path.join(env.reference, 'WEB.DAT'));
+  check(await s.page.$eval('#files', (e) => e.value) === 'WEB.DAT', 'the upload is not chosen');
+
+  // While the program runs, Open asks first; "Cancel" leaves it as it was.
+  await s.page.evaluate(() => { window.sameRun = true; });
+  await s.page.click('#open');
+  const q = await s.question();
+  check(/"WEB\.DAT"/.test(q.text) && /lost/.test(q.text) && q.name === null && q.yes === 'Open',
+        'the question ' + JSON.stringify(q));
+  await s.answer(false);
+  check(await s.page.evaluate(() => window.sameRun === true && vgadraw.state === 'running'),
+        '"Cancel" did not leave the program running');
+  expectSameScreen(await s.screenWithoutCursor(), startScreen(env), 'the screen after "Cancel"');
+
+  await s.page.click('#open');
+  await s.question();
+  await Promise.all([s.page.waitForNavigation({waitUntil: 'load', timeout: StartTimeoutMs}),
+                     s.page.click('#ask-yes')]);
+  await s.waitUntilRunning();
+  const started = await s.page.evaluate(() => ({opened: vgadraw.opened, search: location.search,
+                                                 status: document.getElementById('status').textContent}));
+  check(started.opened === 'WEB.DAT' && started.search === '', 'started ' + JSON.stringify(started));
+  check(/Opened "WEB.DAT"/.test(started.status), 'the status line says "' + started.status + '"');
+  expectSameScreen(await s.screenWithoutCursor(), openedScreen(env),
+                   'the screen of the program started with WEB.DAT');
+
+  // A file the program cannot load: the message of icon mode's load over
+  // the empty drawing. After the program has ended, Open asks nothing.
+  const damaged = path.join(env.work, 'BAD.DAT');
+  fs.writeFileSync(damaged, Buffer.alloc(25, 0xCE));
+  await s.upload(damaged);
+  await s.chooseIcon(Icon.exit);
+  await s.page.waitForFunction(() => vgadraw.state === 'ended', {timeout: StepTimeoutMs});
+  await s.page.select('#files', 'BAD.DAT');
+  await s.page.click('#open');
+  await s.page.waitForFunction(() => vgadraw.state === 'running' && vgadraw.opened === 'BAD.DAT',
+                               {timeout: StepTimeoutMs});
+  await s.settle();
+  check(await s.page.evaluate(() => !document.getElementById('ask').open), 'Open asked after the end');
+  expectSameScreen(await s.screenWithoutCursor(), openFailedScreen(env), 'the screen with the message');
+  await s.click(...Fine);
+  expectSameScreen(await s.screenWithoutCursor(), startScreen(env), 'the screen after the message');
+  check(s.errors.length === 0, 'page errors: ' + s.errors.join('; '));
+});
+
+testCase('AnUploadIsKeptUnderANameVgadrawLoadsAndReplacesAFileOnlyWhenAsked', async (env, context) => {
+  const s = new Session(context, env, 800, 600);
+  await s.open();
+  const drawing = fs.readFileSync(path.join(env.reference, 'WEB.DAT'));
+  const folder = fs.mkdtempSync(path.join(env.work, 'uploads-'));
+  const file = (name, bytes) => {
+    const at = path.join(folder, name);
+    fs.writeFileSync(at, bytes);
+    return at;
+  };
+
+  // Names the program cannot load and what the page proposes: the first
+  // letters and digits (as many as the 11 characters leave beside the
+  // extension, up to 8) and the extension, unique.
+  const renames = [
+    {upload: 'a-long-drawing-name.dat', proposed: 'alongdr.dat'},
+    {upload: 'a-long-drawing-name.dat', proposed: 'alongd1.dat'},   // the first one is kept
+    {upload: 'my drawing.dat', proposed: 'mydrawi.dat'},
+    {upload: 'été 2026.drawing', proposed: 't2026.dra'},
+    {upload: 'icons.dat', proposed: 'icons1.dat'},                  // one of the program's own files
+  ];
+  for (const r of renames) {
+    await s.chooseUpload(file(r.upload, drawing));
+    const q = await s.question();
+    check(q.name === r.proposed && q.yesEnabled && q.text.includes('"' + r.upload + '"'),
+          r.upload + ': ' + JSON.stringify(q));
+    await s.answer(true);
+    const kept = await s.waitForKept(r.proposed, drawing);
+    check(kept && kept.equals(drawing), r.upload + ': not kept as ' + r.proposed);
+  }
+  const listed = await s.listed();
+  check(renames.every((r) => listed.includes(r.proposed) && !listed.includes(r.upload)),
+        'the list: ' + listed.join(', '));
+
+  // The proposal may be edited; a name the program cannot take is not kept.
+  await s.chooseUpload(file('another-long-name.dat', drawing));
+  await s.question();
+  const edits = [
+    {name: 'TWELVE_CHARS', problem: /at most 11/},
+    {name: 'TWO WORDS', problem: /spaces/},
+    {name: 'desktop.inf', problem: /vgadraw's own files/},
+    {name: '', problem: /Type a name/},
+    {name: 'MINE.DAT', problem: /^$/},
+  ];
+  for (const e of edits) {
+    await s.page.$eval('#ask-name', (field) => field.select());
+    await s.page.keyboard.press('Backspace');
+    await s.page.keyboard.type(e.name);
+    const q = await s.question();
+    check(e.problem.test(q.problem) && q.yesEnabled === (e.name === 'MINE.DAT'),
+          '"' + e.name + '": ' + JSON.stringify(q));
+  }
+  await s.answer(true);
+  check((await s.waitForKept('MINE.DAT', drawing)).equals(drawing), 'not kept as MINE.DAT');
+  // A renamed upload loads in icon mode by the name it got.
+  await s.chooseIcon(Icon.iconMode);
+  await s.chooseIcon(Icon.loadDrawing);
+  await s.typeLine('alongdr.dat');
+  await s.click(...FormOk);
+  await s.chooseIcon(Icon.leaveIconMode);
+  await s.leave();
+  expectSameScreen(await s.screenWithoutCursor(), openedScreen(env), 'the drawing loaded as alongdr.dat');
+
+  // Over a name in use: asked; "Cancel" keeps the file there, "Replace"
+  // puts the new one in its place.
+  const other = drawing.subarray(0, 30);
+  for (const replace of [false, true]) {
+    await s.chooseUpload(file('MINE.DAT', other));
+    const q = await s.question();
+    check(/"MINE\.DAT" is already in this browser/.test(q.text) && q.name === null && q.yes === 'Replace',
+          'the question ' + JSON.stringify(q));
+    await s.answer(replace);
+    const expected = replace ? other : drawing;
+    const kept = await s.waitForKept('MINE.DAT', expected);
+    check(kept && kept.equals(expected), (replace ? '"Replace"' : '"Cancel"') + ' left ' +
+          (kept ? kept.length : 'no') + ' bytes');
+    const status = await s.text('#status');
+    check(replace ? /Uploaded "MINE.DAT"/.test(status) : /cancelled/.test(status), 'the status line: ' + status);
+  }
+  // A new name the program loads is kept as it is, without a question.
+  await s.upload(file('PLAIN.DAT', drawing));
+  check(await s.page.evaluate(() => !document.getElementById('ask').open), 'a loadable name was questioned');
+  check(s.errors.length === 0, 'page errors: ' + s.errors.join('; '));
+});
+
+// Whole steps where they fit, "Fit" filling the room between two of them,
+// and never a screen below the fold: the canvas and the help line within
+// the window.
+testCase('TheScreenFitsTheWindowInWholeStepsOrFilled', async (env, context) => {
+  const sizes = [
+    {width: 1366, height: 768, size: 'whole', scale: 1},
+    {width: 1920, height: 1080, size: 'whole', scale: 2},
+    {width: 1366, height: 768, size: 'fit', larger: 1},
+    {width: 640, height: 480, size: 'whole', smaller: 1},
+  ];
+  const s = new Session(context, env, 800, 600);
+  await s.open();
+  const before = await s.screenWithoutCursor();
+  for (const c of sizes) {
+    const what = c.width + ' x ' + c.height + ' ' + c.size;
+    await s.page.setViewport({width: c.width, height: c.height});
+    await s.page.select('#size', c.size);
+    const box = await s.page.evaluate(() => {
+      const r = document.getElementById('screen').getBoundingClientRect();
+      const help = document.getElementById('help-line').getBoundingClientRect();
+      return {width: r.width, height: r.height, right: r.right, bottom: help.bottom,
+              pixelated: getComputedStyle(document.getElementById('screen')).imageRendering};
+    });
+    check(box.right <= c.width && box.bottom <= c.height, what + ': below the fold: ' + JSON.stringify(box));
+    check(box.pixelated === 'pixelated', what + ': ' + box.pixelated);
+    const scale = box.width / ScreenWidth;
+    if (c.scale) check(box.width === ScreenWidth * c.scale && box.height === ScreenHeight * c.scale,
+                       what + ': ' + box.width + ' x ' + box.height + ', not at scale ' + c.scale);
+    if (c.larger) check(scale > c.larger + 0.2, what + ': scale ' + scale);
+    if (c.smaller) check(scale < c.smaller, what + ': scale ' + scale);
+    // The pointer where the picture shows it: the menu at a right press.
+    await s.instantClick(250, 200, 'right');
+    check(pixel(await s.screen(), 250 + 66 + 2, 200 + 8 + 12) === Cyan, what + ': no menu at the press');
+    await s.click(470, 60);
+    // Below scale 1 the pointer cannot reach the last pixel: its cursor
+    // covers the one before too.
+    expectSameScreen((await s.screenWithoutCursor()).slice(0, -1), before.slice(0, -1),
+                     what + ': the screen after the menu');
+  }
+  check(s.errors.length === 0, 'page errors: ' + s.errors.join('; '));
+});
+
+// The same session by touch and by mouse, each in its own page, ends in the
+// same screen: a line (a long press on its icon, a long press for its
+// start, a tap for its end), and a rectangle stretched by a long press
+// moved. A long press on the canvas opens the menu.
+testCase('TouchTapsAndLongPressesDrawAsTheMouseDoes', async (env, context) => {
+  const t = new Session(context, env, 800, 600, {touch: true});
+  await t.open();
+  await t.page.evaluate(() => {
+    window.touchesLeftToBrowser = 0;
+    for (const type of ['touchstart', 'touchmove', 'touchend']) {
+      window.addEventListener(type, (e) => { if (!e.defaultPrevented) ++window.touchesLeftToBrowser; });
+    }
+  });
+  const line = layoutIcon(env.layout, Icon.line);
+  const lineAt = [line.x + Math.floor(line.size / 2), line.y + Math.floor(line.size / 2)];
+  const rectangle = layoutIcon(env.layout, Icon.rectangle);
+  const rectangleAt = [rectangle.x + Math.floor(rectangle.size / 2), rectangle.y + Math.floor(rectangle.size / 2)];
+
+  // The pointer follows the finger; while the finger is held, the ring
+  // fills around it.
+  await t.touchStart(...lineAt);
+  const ring = await t.page.evaluate(() => {
+    const r = document.getElementById('ring');
+    const b = r.getBoundingClientRect();
+    return {shown: !r.hidden, filling: r.classList.contains('filling') || r.classList.contains('full'),
+            x: b.left + b.width / 2, y: b.top + b.height / 2};
+  });
+  const finger = await t.fingerPoint(...lineAt);
+  check(ring.shown && ring.filling && Math.abs(ring.x - finger[0]) < 2 && Math.abs(ring.y - finger[1]) < 2,
+        'no ring at the finger: ' + JSON.stringify(ring));
+  const under = await t.screen();
+  check(pixel(under, lineAt[0], lineAt[1]) === 0 && pixel(under, lineAt[0] + 1, lineAt[1] + 2) === White,
+        'no arrow cursor at the finger');
+  await t.page.waitForFunction(() => document.getElementById('ring').classList.contains('full'),
+                               {timeout: StepTimeoutMs});
+  await t.touchEnd();
+  check(await t.page.evaluate(() => document.getElementById('ring').hidden), 'the ring stays after the lift');
+
+  await t.longPress(100, 100);
+  await t.tap(200, 100);
+  await t.tap(...Away);
+  await t.longPress(...rectangleAt);
+  await t.longPress(100, 150, true);
+  await t.touchMove(140, 180);
+  await t.touchMove(180, 220);
+  await t.touchEnd();
+  await t.tap(300, 150);
+  await t.tap(...Away);
+  const touched = await t.screenWithoutCursor();
+  check(pixel(touched, 150, 100) === White, 'no line drawn by touch');
+
+  // The menu at a long press on the canvas; a tap outside closes it.
+  await t.longPress(250, 200);
+  check(pixel(await t.screen(), 250 + 66 + 2, 200 + 8 + 12) === Cyan, 'no menu at the long press');
+  await t.tap(470, 60);
+  expectSameScreen(await t.screenWithoutCursor(), touched, 'the screen after the menu');
+  const left = await t.page.evaluate(() => window.touchesLeftToBrowser);
+  check(left === 0, left + ' touch events left to the browser to scroll or zoom with');
+  check(t.errors.length === 0, 'page errors: ' + t.errors.join('; '));
+
+  const other = await context.browser().createBrowserContext();
+  try {
+    const m = new Session(other, env, 800, 600);
+    await m.open();
+    await m.chooseIcon(Icon.line);
+    await m.click(100, 100, 'right');
+    await m.click(200, 100);
+    await m.click(...Away);
+    await m.chooseIcon(Icon.rectangle);
+    await m.move(100, 150);
+    await m.press('right');
+    await m.move(140, 180);
+    await m.move(180, 220);
+    await m.release('right');
+    await m.click(300, 150);
+    await m.click(...Away);
+    const moused = await m.screenWithoutCursor();
+    check(difference(moused, startScreen(env)).count > 200, 'the mouse session drew nothing');
+    expectSameScreen(touched, moused, 'the touch session against the mouse session');
+  } finally {
+    await other.close();
+  }
 });
 
 // With no input for IdleSeconds, the page's main thread is busy for at most
@@ -496,6 +1026,7 @@ async function main() {
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'vgadraw-browser-'));
   const env = {
     reference: args.reference,
+    site: args.site,
     layout: fs.readFileSync(path.join(args.data, 'desktop.inf')),
     work,
     log: [],

@@ -4,8 +4,10 @@
 // the browser's results are compared with in the folder named by
 // VGADRAW_WEB_REFERENCE_DIR (the test temporary folder when unset): the
 // start screen (start.txt, one hexadecimal digit per pixel, row by row), the
-// drawing file the session saves in icon mode (WEB.DAT), and the screen
-// while icon mode's load shows its message for a damaged file (message.txt).
+// drawing file the session saves in icon mode (WEB.DAT), the screen of the
+// program started with that file (opened.txt), and the screens while icon
+// mode's load and a start with the damaged file show their message
+// (message.txt, open-failed.txt).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,9 +17,11 @@
 
 #include "desktop/desktop_layout.h"
 #include "devices/mouse.h"
+#include "icon_mode/file_commands.h"
 #include "platform/host.h"
 #include "platform/script/script_host.h"
 #include "shell/command_loop.h"
+#include "shell/start_up.h"
 #include "store/object_list.h"
 #include "tests/fixture/dialog_probe.h"
 #include "tests/fixture/records.h"
@@ -117,6 +121,21 @@ TEST_F(SessionTest, TheBrowserSessionDrawsFourObjectsAndSavesThemInIconMode) {
   std::error_code error;
   fs::copy_file(FileName, folder / FileName, fs::copy_options::overwrite_existing, error);
   EXPECT_FALSE(error) << error.message();
+
+  // The program started with the file: the drawing as saved on the empty
+  // desktop.
+  const std::vector<ObjectRecord> drawing = DrawingRecords();
+  ScriptReset();
+  StartUp();
+  const Pixels start = ScreenPixels();
+  LoadDrawingFile(FileName);
+  const Pixels opened = ScreenPixels();
+  EXPECT_GT(DifferingInside(opened, start, 0, 0, ScreenWidth - 1, ScreenHeight - 1), 1000);
+  std::vector<ObjectRecord> loaded = DrawingRecords();
+  ASSERT_GE(loaded.size(), drawing.size());
+  EXPECT_EQ(std::vector<ObjectRecord>(loaded.begin(), loaded.begin() + static_cast<long>(drawing.size())),
+            drawing) << "the records loaded at start";
+  WriteScreen(folder / "opened.txt", opened);
   fs::remove(FileName);
 }
 
@@ -146,6 +165,23 @@ TEST_F(SessionTest, ADamagedFileLoadedInIconModeShowsWhyAndLeavesTheScreen) {
   EXPECT_EQ(DifferingOutside(shown, icon_mode, BoxLeft, BoxTop, BoxRight, BoxBottom), 0);
   EXPECT_GT(DifferingInside(shown, icon_mode, BoxLeft, BoxTop, BoxRight, BoxBottom), 1000);
   WriteScreen(folder / "message.txt", shown);
+
+  // The same file named at start: the same message, over the empty
+  // desktop.
+  {
+    std::ofstream damaged(DamagedName, std::ios::binary | std::ios::trunc);
+    damaged << std::string(DamagedSize, '\xCE');
+  }
+  ScriptReset();
+  StartUp();
+  const Pixels start = ScreenPixels();
+  Pixels open_failed;
+  CAPTURE_OPEN_SCREEN(LoadDrawingFile(DamagedName), open_failed);
+  fs::remove(DamagedName);
+  EXPECT_EQ(DifferingOutside(open_failed, start, BoxLeft, BoxTop, BoxRight, BoxBottom), 0);
+  EXPECT_EQ(DifferingInside(open_failed, shown, BoxLeft, BoxTop, BoxRight, BoxBottom), 0)
+      << "not the message of icon mode's load";
+  WriteScreen(folder / "open-failed.txt", open_failed);
 }
 
 }  // namespace
