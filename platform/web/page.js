@@ -349,7 +349,6 @@ function open(name) {
   });
 }
 $('open').addEventListener('click', function() { open(fileList.value); });
-fileList.addEventListener('dblclick', function() { open(fileList.value); });
 fileList.addEventListener('keydown', function(e) {
   if (e.key === 'Enter') open(fileList.value);
 });
