@@ -295,6 +295,17 @@ class Session {
     if (!hold) await this.touchEnd();
   }
 
+  // The drawing in file name loaded through icon mode, back on the main
+  // desktop with the pointer off the canvas.
+  async loadInIconMode(name) {
+    await this.chooseIcon(Icon.iconMode);
+    await this.chooseIcon(Icon.loadDrawing);
+    await this.typeLine(name);
+    await this.click(...FormOk);
+    await this.chooseIcon(Icon.leaveIconMode);
+    await this.leave();
+  }
+
   // A mouse button pressed or released where the pointer is.
   async press(button) {
     const since = await this.inputs();
@@ -449,12 +460,7 @@ testCase('ADrawingSavedInIconModeComesBackAfterAReloadAndIsTheLinuxProgramsFile'
 
   await s.reload();
   expectSameScreen(await s.screenWithoutCursor(), startScreen(env), 'the screen after the reload');
-  await s.chooseIcon(Icon.iconMode);
-  await s.chooseIcon(Icon.loadDrawing);
-  await s.typeLine('WEB.DAT');
-  await s.click(...FormOk);
-  await s.chooseIcon(Icon.leaveIconMode);
-  await s.leave();
+  await s.loadInIconMode('WEB.DAT');
   expectSameScreen(await s.screenWithoutCursor(), drawn, 'the loaded drawing');
 
   // The file, as the browser saves it.
@@ -486,12 +492,7 @@ testCase('ADrawingSavedInIconModeComesBackAfterAReloadAndIsTheLinuxProgramsFile'
     const t = new Session(other, env, 800, 600);
     await t.open();
     await t.upload(path.join(env.reference, 'WEB.DAT'));
-    await t.chooseIcon(Icon.iconMode);
-    await t.chooseIcon(Icon.loadDrawing);
-    await t.typeLine('WEB.DAT');
-    await t.click(...FormOk);
-    await t.chooseIcon(Icon.leaveIconMode);
-    await t.leave();
+    await t.loadInIconMode('WEB.DAT');
     expectSameScreen(await t.screenWithoutCursor(), drawn, "the Linux program's drawing");
   } finally {
     await other.close();
@@ -839,12 +840,7 @@ testCase('AnUploadIsKeptUnderANameVgadrawLoadsAndReplacesAFileOnlyWhenAsked', as
   await s.answer(true);
   check((await s.waitForKept('MINE.DAT', drawing)).equals(drawing), 'not kept as MINE.DAT');
   // A renamed upload loads in icon mode by the name it got.
-  await s.chooseIcon(Icon.iconMode);
-  await s.chooseIcon(Icon.loadDrawing);
-  await s.typeLine('alongdr.dat');
-  await s.click(...FormOk);
-  await s.chooseIcon(Icon.leaveIconMode);
-  await s.leave();
+  await s.loadInIconMode('alongdr.dat');
   expectSameScreen(await s.screenWithoutCursor(), openedScreen(env), 'the drawing loaded as alongdr.dat');
 
   // Over a name in use: asked; "Cancel" keeps the file there, "Replace"
