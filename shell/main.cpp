@@ -5,7 +5,7 @@
 #include "icon_mode/file_commands.h"
 #include "platform/runtime_error.h"
 #include "shell/command_loop.h"
-#include "shell/start_up.h"
+#include "start_up/start_up.h"
 
 int main(int argc, char** argv) {
   InstallHeapOverflowHandler();

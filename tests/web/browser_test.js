@@ -21,6 +21,12 @@ const ScreenWidth = 640, ScreenHeight = 480;
 // Generous: a loaded machine may start and draw slowly.
 const StartTimeoutMs = 60000;
 const StepTimeoutMs = 20000;
+// Between two looks of a wait.
+const PollMs = 20;
+// How long a check that nothing changes watches: the program answers input
+// within a frame or two, and even a busy machine shows a change well within
+// this.
+const NothingChangesMs = 1000;
 const IdleSeconds = 10;
 const IdleBusyLimit = 0.03;
 
@@ -34,6 +40,8 @@ const Away = [600, 450];
 const Menu = [60, 40];
 const ConfirmOk = [240, 260];
 const FormOk = [241, 330];
+const FormRing = [223, 332];                // a pixel of the form's "ok" ring
+const FormField = [321, 184, 449, 191];     // where the form's first field shows
 const Fine = [251, 260];
 const Corner = [ScreenWidth - 1, ScreenHeight - 1];   // the cursor shows only its tip there
 const Icon = {line: 0, rectangle: 1, iconMode: 2, floodFill: 3, ellipse: 5, text: 6, exit: 7,
@@ -55,6 +63,44 @@ function layoutIcon(layout, i) {
   const word = (k) => layout.readInt16LE(2 * k);
   const entry = 5 + 7 * i;
   return {x: word(entry + 4), y: word(entry + 5), size: word(entry + 6)};
+}
+
+// ---- Waits for what the page shows.
+
+class Failure extends Error {}
+
+function check(condition, message) {
+  if (!condition) throw new Failure(message);
+}
+
+// Waits for the whole of a state: look() answers null when all of it is
+// there, else what differs; it is asked at once, then every PollMs, until
+// timeoutMs has passed. A failure says what the last look saw.
+async function waitFor(look, what, timeoutMs = StepTimeoutMs) {
+  const start = Date.now();
+  let seen = 'nothing looked at';
+  for (let looks = 1; ; ++looks) {
+    seen = await look();
+    if (seen === null) return;
+    if (Date.now() - start >= timeoutMs) {
+      throw new Failure(what + ': after ' + (Date.now() - start) + ' ms and ' + looks +
+                        ' looks, the last saw: ' + seen);
+    }
+    await new Promise((r) => setTimeout(r, PollMs));
+  }
+}
+
+// Checks that something does not happen: look() must answer null at every
+// look for holdMs, long enough that a slow machine would have shown the
+// change. A failure gives the first answer that was not.
+async function staysFor(look, what, holdMs = NothingChangesMs) {
+  const start = Date.now();
+  for (;;) {
+    const seen = await look();
+    if (seen !== null) throw new Failure(what + ': after ' + (Date.now() - start) + ' ms: ' + seen);
+    if (Date.now() - start >= holdMs) return;
+    await new Promise((r) => setTimeout(r, PollMs));
+  }
 }
 
 // ---- One page of the program.
@@ -197,6 +243,25 @@ class Session {
     return s.slice(0, -1);
   }
 
+  // Waits until the screen shows what look checks for (null when it does,
+  // else what differs); returns the screen it saw.
+  async waitForScreen(look, what) {
+    let shown = '';
+    await waitFor(async () => look(shown = await this.screen()), what);
+    return shown;
+  }
+
+  // The pointer to the bottom right corner, then waits until the screen
+  // shows expected (a screen without its last pixel, as referenceScreen
+  // gives).
+  async expectScreen(expected, what) {
+    await this.move(...Corner);
+    await this.waitForScreen((shown) => {
+      const d = difference(shown.slice(0, -1), expected);
+      return d.count === 0 ? null : d.count + ' pixels differ (page vs expected): ' + d.text;
+    }, what);
+  }
+
   async state() { return this.page.evaluate(() => vgadraw.state); }
 
   // The file through the page's "Upload", until the folder lists it.
@@ -210,25 +275,41 @@ class Session {
 
   async text(selector) { return this.page.$eval(selector, (e) => e.textContent); }
 
-  // The page's question, once it shows: its text and the name it proposes.
-  async question() {
-    await this.page.waitForFunction(() => document.getElementById('ask').open,
-                                    {timeout: StepTimeoutMs});
-    return this.page.evaluate(() => ({
-      text: document.getElementById('ask-text').textContent,
-      name: document.getElementById('ask-name').parentNode.hidden ? null
-                                                                  : document.getElementById('ask-name').value,
-      problem: document.getElementById('ask-problem').textContent,
-      yes: document.getElementById('ask-yes').textContent,
-      yesEnabled: !document.getElementById('ask-yes').disabled,
-    }));
+  async expectStatus(expected, what) {
+    await waitFor(async () => {
+      const said = await this.text('#status');
+      return said === expected ? null : 'the status line says "' + said + '"';
+    }, what + ': the status line "' + expected + '"');
+  }
+
+  // Waits until the page's question shows as expected: each field given
+  // (text, problem: patterns; name: the proposed name, null for none; yes:
+  // its first button; yesEnabled) as it is.
+  async expectQuestion(expected, what) {
+    await waitFor(async () => {
+      const q = await this.page.evaluate(() => {
+        const name = document.getElementById('ask-name');
+        return {
+          open: document.getElementById('ask').open,
+          text: document.getElementById('ask-text').textContent,
+          name: name.parentNode.hidden ? null : name.value,
+          problem: document.getElementById('ask-problem').textContent,
+          yes: document.getElementById('ask-yes').textContent,
+          yesEnabled: !document.getElementById('ask-yes').disabled,
+        };
+      });
+      const wrong = Object.keys(expected).filter((k) => expected[k] instanceof RegExp
+                                                         ? !expected[k].test(q[k]) : expected[k] !== q[k]);
+      return q.open && wrong.length === 0 ? null
+          : (q.open ? 'wrong ' + wrong.join(', ') : 'no question') + ': ' + JSON.stringify(q);
+    }, what);
   }
 
   // Answers it with its first button (yes) or "Cancel", until it is gone.
   async answer(yes) {
     await this.page.click(yes ? '#ask-yes' : '#ask-no');
-    await this.page.waitForFunction(() => !document.getElementById('ask').open,
-                                    {timeout: StepTimeoutMs});
+    await waitFor(async () => (await this.page.evaluate(() => document.getElementById('ask').open))
+                      ? 'the question still shows' : null, 'the question answered');
   }
 
   // A file through "Upload" with its chooser only: what follows is the
@@ -238,18 +319,16 @@ class Session {
     await chooser.accept([file]);
   }
 
-  // The bytes the page keeps under name, once it keeps exactly expected
-  // (a Buffer); what it kept last when the deadline passes.
-  async waitForKept(name, expected) {
-    let kept = null;
-    for (const end = Date.now() + StepTimeoutMs; Date.now() < end;) {
-      kept = await this.page.evaluate((name) => {
+  // Waits until the page keeps exactly expected (a Buffer) under name.
+  async expectKept(name, expected, what) {
+    await waitFor(async () => {
+      const kept = await this.page.evaluate((name) => {
         try { return Array.from(FS.readFile('/drawings/' + name)); } catch (e) { return null; }
       }, name);
-      if (kept && Buffer.from(kept).equals(expected)) return Buffer.from(kept);
-      await new Promise((r) => setTimeout(r, 50));
-    }
-    return kept && Buffer.from(kept);
+      if (!kept) return 'no ' + name;
+      return Buffer.from(kept).equals(expected) ? null
+          : name + ' holds ' + kept.length + ' bytes, not the ' + expected.length + ' expected';
+    }, what);
   }
 
   async listed() {
@@ -289,10 +368,24 @@ class Session {
   async longPress(x, y, hold = false) {
     await this.touchStart(x, y);
     const since = await this.inputs();
-    await this.page.waitForFunction(() => document.getElementById('ring').classList.contains('full'),
-                                    {timeout: StepTimeoutMs});
+    await this.expectRing('full', 'the long press at (' + x + ', ' + y + ')');
     await this.settle(since);
     if (!hold) await this.touchEnd();
+  }
+
+  // Waits until the ring is as expected: 'filling' or 'full' around the
+  // finger, or null: hidden.
+  async expectRing(expected, what) {
+    await waitFor(async () => {
+      const ring = await this.page.evaluate(() => {
+        const r = document.getElementById('ring');
+        const b = r.getBoundingClientRect();
+        return {hidden: r.hidden, filling: r.classList.contains('filling'), full: r.classList.contains('full'),
+                x: b.left + b.width / 2, y: b.top + b.height / 2};
+      });
+      if (expected === null) return ring.hidden ? null : 'the ring shows: ' + JSON.stringify(ring);
+      return !ring.hidden && ring[expected] ? null : 'the ring is ' + JSON.stringify(ring);
+    }, what + ': the ring ' + (expected || 'hidden'));
   }
 
   // The drawing in file name loaded through icon mode, back on the main
@@ -324,12 +417,6 @@ class Session {
 
 // ---- Checks.
 
-class Failure extends Error {}
-
-function check(condition, message) {
-  if (!condition) throw new Failure(message);
-}
-
 // How many pixels differ, and where the first few are.
 function difference(a, b) {
   let count = 0;
@@ -342,11 +429,6 @@ function difference(a, b) {
   return {count: count + Math.abs(a.length - b.length), text: first.join(' ')};
 }
 
-function expectSameScreen(a, b, what) {
-  const d = difference(a, b);
-  check(d.count === 0, what + ': ' + d.count + ' pixels differ: ' + d.text);
-}
-
 function pixel(screen, x, y) { return parseInt(screen[y * ScreenWidth + x], 16); }
 
 // The script host's screens, without the last pixel (see screenWithoutCursor).
@@ -355,15 +437,20 @@ function referenceScreen(env, name) {
 }
 function startScreen(env) { return referenceScreen(env, 'start.txt'); }
 function messageScreen(env) { return referenceScreen(env, 'message.txt'); }
-function openedScreen(env) { return referenceScreen(env, 'opened.txt'); }
+function iconModeScreen(env) { return referenceScreen(env, 'icon-mode.txt'); }
+// The drawing of drawFourObjects as the script host replays its file, and
+// as the program started with that file shows it.
+function drawingScreen(env) { return referenceScreen(env, 'drawing.txt'); }
 function openFailedScreen(env) { return referenceScreen(env, 'open-failed.txt'); }
 
-async function waitForFile(file, timeoutMs) {
-  for (const end = Date.now() + timeoutMs; Date.now() < end;) {
-    if (fs.existsSync(file) && fs.statSync(file).size > 0) return true;
-    await new Promise((r) => setTimeout(r, 50));
-  }
-  return false;
+// Waits until the file holds exactly the bytes expected.
+async function expectFile(file, expected, what) {
+  await waitFor(() => {
+    if (!fs.existsSync(file)) return 'no file';
+    const got = fs.readFileSync(file);
+    return got.equals(expected) ? null : got.length + ' bytes, not the ' + expected.length +
+        ' expected (' + got.toString('hex') + ' vs ' + expected.toString('hex') + ')';
+  }, what);
 }
 
 // The session of web_reference_test.cpp: a line, a filled ellipse, a flood
@@ -426,12 +513,12 @@ for (const size of [{width: 800, height: 600, scale: 1}, {width: 1400, height: 1
     const rendering = await s.page.evaluate(
         () => getComputedStyle(document.getElementById('screen')).imageRendering);
     check(rendering === 'pixelated', 'image-rendering ' + rendering);
-    expectSameScreen(await s.screenWithoutCursor(), startScreen(env), 'the start screen');
+    await s.expectScreen(startScreen(env), 'the start screen');
     // The cursor's tip at the pointer, drawn over the picture only.
     await s.move(321, 239);
-    const shown = await s.screen();
-    check(pixel(shown, 321, 239) === 0 && pixel(shown, 322, 241) === White,
-          'no arrow cursor at the pointer');
+    await s.waitForScreen((shown) => pixel(shown, 321, 239) === 0 && pixel(shown, 322, 241) === White
+        ? null : 'tip ' + pixel(shown, 321, 239) + ', face ' + pixel(shown, 322, 241),
+        'no arrow cursor at the pointer');
     check(s.errors.length === 0, 'page errors: ' + s.errors.join('; '));
   });
 }
@@ -441,8 +528,9 @@ testCase('ADrawingSavedInIconModeComesBackAfterAReloadAndIsTheLinuxProgramsFile'
   const s = new Session(context, env, 800, 600);
   await s.open();
   await drawFourObjects(s);
-  const drawn = await s.screenWithoutCursor();
-  check(difference(drawn, startScreen(env)).count > 1000, 'nothing was drawn');
+  const drawn = drawingScreen(env);
+  check(difference(drawn, startScreen(env)).count > 1000, 'the reference holds no drawing');
+  await s.expectScreen(drawn, 'the drawing vs the replay of its file');
 
   await s.chooseIcon(Icon.iconMode);
   await s.chooseIcon(Icon.saveDrawing);
@@ -452,16 +540,15 @@ testCase('ADrawingSavedInIconModeComesBackAfterAReloadAndIsTheLinuxProgramsFile'
   await s.page.waitForFunction((n) => vgadraw.syncs > n && !vgadraw.syncing,
                                {timeout: StepTimeoutMs}, syncs);
   // The status line tells the save, until the next press on the screen.
-  const said = await s.text('#status');
-  check(said === 'Saved "WEB.DAT" in this browser.', 'after the save the status line says "' + said + '"');
+  await s.expectStatus('Saved "WEB.DAT" in this browser.', 'after the save');
   await s.chooseIcon(Icon.leaveIconMode);
-  check(await s.text('#status') === '', 'the status line still says "' + await s.text('#status') + '"');
+  await s.expectStatus('', 'after a press on the screen');
   await s.leave();
 
   await s.reload();
-  expectSameScreen(await s.screenWithoutCursor(), startScreen(env), 'the screen after the reload');
+  await s.expectScreen(startScreen(env), 'the screen after the reload');
   await s.loadInIconMode('WEB.DAT');
-  expectSameScreen(await s.screenWithoutCursor(), drawn, 'the loaded drawing');
+  await s.expectScreen(drawn, 'the loaded drawing');
 
   // The file, as the browser saves it.
   const downloads = fs.mkdtempSync(path.join(env.work, 'downloads-'));
@@ -470,19 +557,10 @@ testCase('ADrawingSavedInIconModeComesBackAfterAReloadAndIsTheLinuxProgramsFile'
                  {behavior: 'allow', downloadPath: downloads, browserContextId: context.id});
   await s.page.select('#files', 'WEB.DAT');
   await s.page.click('#download');
-  const file = path.join(downloads, 'WEB.DAT');
-  check(await waitForFile(file, StepTimeoutMs), 'nothing downloaded');
   const expected = fs.readFileSync(path.join(env.reference, 'WEB.DAT'));
-  // The download is complete once it has the reference's length or more.
-  for (const end = Date.now() + StepTimeoutMs;
-       fs.statSync(file).size < expected.length && Date.now() < end;) {
-    await new Promise((r) => setTimeout(r, 50));
-  }
-  const got = fs.readFileSync(file);
-  check(await s.text('#status') === 'Downloaded "WEB.DAT" (' + expected.length + ' bytes).',
-        'after the download the status line says "' + await s.text('#status') + '"');
-  check(got.equals(expected), 'WEB.DAT: ' + got.length + ' bytes, not the ' + expected.length +
-        ' the Linux program saves (' + got.toString('hex') + ' vs ' + expected.toString('hex') + ')');
+  await expectFile(path.join(downloads, 'WEB.DAT'), expected,
+                   'the download of WEB.DAT vs the file the Linux program saves');
+  await s.expectStatus('Downloaded "WEB.DAT" (' + expected.length + ' bytes).', 'after the download');
   check(s.errors.length === 0, 'page errors: ' + s.errors.join('; '));
 
   // And back: the Linux program's file, uploaded into a page of its own
@@ -493,7 +571,7 @@ testCase('ADrawingSavedInIconModeComesBackAfterAReloadAndIsTheLinuxProgramsFile'
     await t.open();
     await t.upload(path.join(env.reference, 'WEB.DAT'));
     await t.loadInIconMode('WEB.DAT');
-    expectSameScreen(await t.screenWithoutCursor(), drawn, "the Linux program's drawing");
+    await t.expectScreen(drawn, "the Linux program's drawing");
   } finally {
     await other.close();
   }
@@ -507,19 +585,22 @@ testCase('ADamagedUploadIsRefusedByTheLoaderAndTheProgramRunsOn', async (env, co
   await s.upload(damaged);
 
   await s.chooseIcon(Icon.iconMode);
-  const before = await s.screenWithoutCursor();
+  await s.expectScreen(iconModeScreen(env), 'icon mode');
   await s.chooseIcon(Icon.loadDrawing);
   await s.typeLine('BAD.DAT');
   const tones = await s.page.evaluate(() => Module.vgTones || 0);
   await s.click(...FormOk);
-  const shown = await s.screenWithoutCursor();
-  expectSameScreen(shown, messageScreen(env), 'the screen with the message');
+  await s.expectScreen(messageScreen(env), 'the screen with the message');
   // The message's beep, its 20 tones on the page's oscillator: the clicks
-  // before were the gesture that lets the page sound.
-  const beeped = await s.page.evaluate(() => Module.vgTones || 0) - tones;
-  check(beeped === 20, 'the beep gave ' + beeped + ' tones');
+  // before were the gesture that lets the page sound. The beep is over
+  // before the box waits for its button, so no further tone may follow.
+  const beeped = async () => await s.page.evaluate(() => Module.vgTones || 0) - tones;
+  await waitFor(async () => { const n = await beeped(); return n >= 20 ? null : n + ' tones'; },
+                'the beep');
+  await staysFor(async () => { const n = await beeped(); return n === 20 ? null : n + ' tones'; },
+                 'the beep gave more than 20 tones');
   await s.click(...Fine);
-  expectSameScreen(await s.screenWithoutCursor(), before, 'the screen after the message');
+  await s.expectScreen(iconModeScreen(env), 'the screen after the message');
 
   // The program runs on: back to the main desktop, a line drawn.
   await s.chooseIcon(Icon.leaveIconMode);
@@ -528,10 +609,10 @@ testCase('ADamagedUploadIsRefusedByTheLoaderAndTheProgramRunsOn', async (env, co
   await s.click(100, 120, 'right');
   await s.click(300, 120);
   await s.leave();
-  const after = await s.screen();
-  for (const x of [100, 150, 300]) {
-    check(pixel(after, x, 120) === White, 'no line at (' + x + ', 120)');
-  }
+  await s.waitForScreen((after) => {
+    const missing = [100, 150, 300].filter((x) => pixel(after, x, 120) !== White);
+    return missing.length === 0 ? null : 'not white at x ' + missing.join(' ');
+  }, 'the line at y 120');
   check(await s.state() === 'running', 'the program ended');
   check(s.errors.length === 0, 'page errors: ' + s.errors.join('; '));
 });
@@ -539,66 +620,83 @@ testCase('ADamagedUploadIsRefusedByTheLoaderAndTheProgramRunsOn', async (env, co
 testCase('TheMenuAFormDialogTheExitIconAndAFreshStartAtScale2', async (env, context) => {
   const s = new Session(context, env, 1400, 1100);
   await s.open();
-  const before = await s.screenWithoutCursor();
+  const before = startScreen(env);
+  await s.expectScreen(before, 'the start screen');
   // The menu at a right press on the canvas, however quick: its MENU
   // button's colour-3 ring; a left press outside closes it and leaves the
   // screen as it was.
   await s.instantClick(250, 200, 'right');
-  check(pixel(await s.screen(), 250 + 66 + 2, 200 + 8 + 12) === Cyan, 'no menu');
+  await s.waitForScreen((shown) => pixel(shown, 250 + 66 + 2, 200 + 8 + 12) === Cyan ? null
+      : 'the ring shows ' + pixel(shown, 250 + 66 + 2, 200 + 8 + 12), 'no menu');
   await s.click(470, 60);
-  expectSameScreen(await s.screenWithoutCursor(), before, 'the screen after the menu');
+  await s.expectScreen(before, 'the screen after the menu');
 
-  // "Set grid": the form dialog shows, takes the typed 20, and goes.
+  // "Set grid": the form dialog shows (its "ok" button's colour-3 ring),
+  // takes the typed 20 into its field, and goes.
   await s.click(...Menu, 'right');
   await s.click(Menu[0] + 100, Menu[1] + 16 * Item.setGrid + 34);
-  const dialog = await s.screenWithoutCursor();
-  check(difference(dialog, before).count > 1000, 'no form dialog');
+  const ring = (shown) => pixel(shown, FormRing[0], FormRing[1]);
+  const dialog = await s.waitForScreen(
+      (shown) => ring(shown) === Cyan ? null : 'the ring shows ' + ring(shown), 'no form dialog');
+  const field = (shown) => {
+    const [x1, y1, x2, y2] = FormField;
+    let rows = '';
+    for (let y = y1; y <= y2; ++y) rows += shown.slice(y * ScreenWidth + x1, y * ScreenWidth + x2 + 1);
+    return rows;
+  };
   await s.page.keyboard.press('Backspace');
   await s.page.keyboard.press('Backspace');
   await s.page.keyboard.press('Backspace');
   await s.typeLine('20');
-  const typed = await s.screenWithoutCursor();
-  check(difference(typed, dialog).count > 0, 'the typed number does not show');
+  await s.waitForScreen((typed) => field(typed) !== field(dialog) ? null : 'the field as it was',
+                        'the typed number does not show');
   await s.click(...FormOk);
-  expectSameScreen(await s.screenWithoutCursor(), before, 'the screen after the dialog');
+  await s.expectScreen(before, 'the screen after the dialog');
 
   // "Show grid": dotted lines across the canvas, 20 pixels apart.
   await s.chooseMenuItem(Item.showGrid);
   await s.click(...ConfirmOk);
-  const grid = await s.screenWithoutCursor();
-  const columns = new Map(), rows = new Map(), dots = [];
-  for (let y = 17; y < 390; ++y) {
-    for (let x = 17; x < 500; ++x) {
-      if (pixel(grid, x, y) === LightGrey) continue;
-      dots.push([x, y]);
-      columns.set(x, (columns.get(x) || 0) + 1);
-      rows.set(y, (rows.get(y) || 0) + 1);
+  await s.move(...Corner);
+  await s.waitForScreen((grid) => {
+    const columns = new Map(), rows = new Map(), dots = [];
+    for (let y = 17; y < 390; ++y) {
+      for (let x = 17; x < 500; ++x) {
+        if (pixel(grid, x, y) === LightGrey) continue;
+        dots.push([x, y]);
+        columns.set(x, (columns.get(x) || 0) + 1);
+        rows.set(y, (rows.get(y) || 0) + 1);
+      }
     }
-  }
-  // A line's column or row holds a good share of the canvas's height or width.
-  const lines = (counts) => [...counts].filter(([, n]) => n > 100).map(([at]) => at).sort((a, b) => a - b);
-  const xs = lines(columns), ys = lines(rows);
-  const spaced = (at) => at.every((v, i) => i === 0 || v - at[i - 1] === 20);
-  check(xs.length >= 20 && ys.length >= 15 && spaced(xs) && spaced(ys),
-        'no grid of 20: lines at x ' + xs.join(' ') + ' and y ' + ys.join(' '));
-  check(dots.every(([x, y]) => xs.includes(x) || ys.includes(y)), 'dots off the grid lines');
+    // A line's column or row holds a good share of the canvas's height or width.
+    const lines = (counts) => [...counts].filter(([, n]) => n > 100).map(([at]) => at).sort((a, b) => a - b);
+    const xs = lines(columns), ys = lines(rows);
+    const spaced = (at) => at.every((v, i) => i === 0 || v - at[i - 1] === 20);
+    if (!(xs.length >= 20 && ys.length >= 15 && spaced(xs) && spaced(ys))) {
+      return 'lines at x ' + xs.join(' ') + ' and y ' + ys.join(' ');
+    }
+    const off = dots.filter(([x, y]) => !xs.includes(x) && !ys.includes(y));
+    return off.length === 0 ? null : off.length + ' dots off the grid lines, the first at ' + off[0];
+  }, 'no grid of 20');
 
   // The exit icon ends the program; the page says so and starts it afresh.
   await s.chooseIcon(Icon.exit);
-  await s.page.waitForFunction(() => vgadraw.state === 'ended', {timeout: StepTimeoutMs});
-  const endedScreen = await s.page.evaluate(endedLooks);
-  check(endedScreen.text === 'vgadraw has ended.', 'the screen says "' + endedScreen.text + '"');
-  check(endedScreen.covered, 'the ended screen does not cover the program\'s');
-  check(endedScreen.brightness < 0.5, 'the screen is not dimmed: filter ' + endedScreen.filter);
-  check(endedScreen.restartOver, '"Start again" is not over the screen');
+  await waitFor(async () => {
+    const state = await s.state();
+    const looks = await s.page.evaluate(endedLooks);
+    return state === 'ended' && looks.text === 'vgadraw has ended.' && looks.covered &&
+           looks.brightness < 0.5 && looks.restartOver ? null
+        : 'state ' + state + ', the ended screen ' + JSON.stringify(looks);
+  }, 'the ended screen: dimmed, its text and "Start again" over it');
   const heap = await s.page.evaluate(() => HEAP8.length);
   for (let run = 0; run < 2; ++run) {
     await s.page.click('#restart');
     await s.page.waitForFunction(() => vgadraw.state === 'running', {timeout: StepTimeoutMs});
     await s.settle();
-    const again = await s.page.evaluate(endedLooks);
-    check(!again.covered && again.brightness === 1, 'the fresh start still looks ended');
-    expectSameScreen(await s.screenWithoutCursor(), startScreen(env), 'the fresh start');
+    await waitFor(async () => {
+      const looks = await s.page.evaluate(endedLooks);
+      return !looks.covered && looks.brightness === 1 ? null : 'the screen ' + JSON.stringify(looks);
+    }, 'the fresh start, not looking ended');
+    await s.expectScreen(startScreen(env), 'the fresh start');
     await s.chooseIcon(Icon.exit);
     await s.page.waitForFunction(() => vgadraw.state === 'ended', {timeout: StepTimeoutMs});
   }
@@ -609,48 +707,52 @@ testCase('TheMenuAFormDialogTheExitIconAndAFreshStartAtScale2', async (env, cont
 testCase('TheFirstScreenSaysWhatVgadrawIsAndShowsTheHelp', async (env, context) => {
   const s = new Session(context, env, 1366, 768);
   await s.open();
-  const shown = await s.page.evaluate(() => ({
-    title: document.title,
-    heading: document.querySelector('h1').textContent + ': ' +
-             document.getElementById('tagline').textContent,
-    help: document.getElementById('help-line').textContent.replace(/\s+/g, ' '),
-    label: document.querySelector('label[for=files]').textContent,
-    list: Array.from(document.querySelectorAll('#files option')).map((o) => o.textContent),
-    disabled: ['open', 'download'].filter((id) => document.getElementById(id).disabled),
-    status: document.getElementById('status').textContent,
-  }));
-  check(/^vgadraw\b/.test(shown.title) && /drawing program/.test(shown.title), 'title "' + shown.title + '"');
-  check(/^vgadraw: a vector drawing program/.test(shown.heading), 'heading "' + shown.heading + '"');
-  for (const said of [/right button on an icon chooses its tool/, /right button on the canvas opens the menu/,
-                      /stack of pictures is icon mode, where drawings are saved and loaded/]) {
-    check(said.test(shown.help), 'the help line "' + shown.help + '" does not say ' + said);
-  }
-  check(shown.label === 'Drawings in this browser', 'the list is labelled "' + shown.label + '"');
-  check(shown.list.join() === 'none yet', 'the empty list shows "' + shown.list.join() + '"');
-  check(shown.disabled.join() === 'open,download', 'enabled with no file: ' + shown.disabled.join());
-  check(shown.status === '', 'the status line says "' + shown.status + '" at the start');
+  await waitFor(async () => {
+    const shown = await s.page.evaluate(() => ({
+      title: document.title,
+      heading: document.querySelector('h1').textContent + ': ' +
+               document.getElementById('tagline').textContent,
+      help: document.getElementById('help-line').textContent.replace(/\s+/g, ' '),
+      label: document.querySelector('label[for=files]').textContent,
+      list: Array.from(document.querySelectorAll('#files option')).map((o) => o.textContent).join(),
+      disabled: ['open', 'download'].filter((id) => document.getElementById(id).disabled).join(),
+      status: document.getElementById('status').textContent,
+    }));
+    const wrong = [];
+    if (!/^vgadraw\b.*drawing program/.test(shown.title)) wrong.push('title');
+    if (!/^vgadraw: a vector drawing program/.test(shown.heading)) wrong.push('heading');
+    for (const said of [/right button on an icon chooses its tool/, /right button on the canvas opens the menu/,
+                        /stack of pictures is icon mode, where drawings are saved and loaded/]) {
+      if (!said.test(shown.help)) wrong.push('help line without ' + said);
+    }
+    if (shown.label !== 'Drawings in this browser') wrong.push('label');
+    if (shown.list !== 'none yet') wrong.push('list');
+    if (shown.disabled !== 'open,download') wrong.push('buttons enabled with no file');
+    if (shown.status !== '') wrong.push('status');
+    return wrong.length === 0 ? null : wrong.join(', ') + ': ' + JSON.stringify(shown);
+  }, 'the first screen');
 
   // Help: the README's usage in the page, its picture included; closed,
   // the keys are the program's again.
   await s.page.click('#help');
-  await s.page.waitForFunction(
-      () => document.getElementById('help-dialog').open && document.querySelector('#help-text h3') &&
-            Array.from(document.querySelectorAll('#help-text img')).every((i) => i.complete),
-      {timeout: StepTimeoutMs});
-  const help = await s.page.evaluate(() => ({
-    headings: Array.from(document.querySelectorAll('#help-text h3')).map((h) => h.textContent),
-    text: document.getElementById('help-text').textContent,
-    pictures: Array.from(document.querySelectorAll('#help-text img')).map((i) => i.naturalWidth),
-  }));
-  check(help.headings.join('|') === 'A first drawing|Using vgadraw|Icon mode|In a browser',
-        'help sections: ' + help.headings.join('|'));
-  check(/A press of the right button on an icon chooses its tool/.test(help.text) &&
-        /Save drawing/.test(help.text), 'the help does not tell the icons and icon mode');
-  check(help.pictures.length > 0 && help.pictures.every((w) => w > 0), 'pictures ' + help.pictures);
+  await waitFor(async () => {
+    const help = await s.page.evaluate(() => ({
+      open: document.getElementById('help-dialog').open,
+      headings: Array.from(document.querySelectorAll('#help-text h3')).map((h) => h.textContent).join('|'),
+      text: document.getElementById('help-text').textContent,
+      pictures: Array.from(document.querySelectorAll('#help-text img')).map((i) => i.complete && i.naturalWidth),
+    }));
+    const told = /A press of the right button on an icon chooses its tool/.test(help.text) &&
+                 /Save drawing/.test(help.text);
+    return help.open && help.headings === 'A first drawing|Using vgadraw|Icon mode|In a browser' && told &&
+           help.pictures.length > 0 && help.pictures.every((w) => w > 0) ? null
+        : JSON.stringify({open: help.open, headings: help.headings, told, pictures: help.pictures});
+  }, 'the help');
   await s.page.click('#help-dialog button');
-  await s.page.waitForFunction(() => !document.getElementById('help-dialog').open &&
-                                     document.activeElement === document.getElementById('screen'),
-                               {timeout: StepTimeoutMs});
+  await waitFor(async () => (await s.page.evaluate(
+      () => !document.getElementById('help-dialog').open &&
+            document.activeElement === document.getElementById('screen'))) ? null
+      : 'the help open, or the keys elsewhere', 'the help closed');
 
   // The web app's manifest, with its icons at the sizes it names.
   const app = await s.page.evaluate(async () => {
@@ -681,26 +783,23 @@ testCase('AfterOneVisitVgadrawIsInstallableStartsWithTheServerStoppedAndUpdatesI
   const port = Number(new URL(server.url).port);
   const lasting = context.browser().defaultBrowserContext();
   const s = new Session(lasting, env, 800, 600, {url: server.url});
-  const caches = () => s.page.evaluate(async () => {
-    const out = [];
-    for (const name of await caches.keys()) out.push(name + ' ' + (await (await caches.open(name)).keys()).length);
-    return out;
-  });
-  const files = fs.readFileSync(path.join(site, 'service-worker.js'), 'latin1');
-  const version = /var Version = '([0-9a-f]+)'/.exec(files)[1];
-  const kept = (/var Files = \[([^\]]*)\]/.exec(files)[1].match(/'[^']*'/g) || []).length;
+  const worker = fs.readFileSync(path.join(site, 'service-worker.js'), 'latin1');
+  const version = /var Version = '([0-9a-f]+)'/.exec(worker)[1];
+  const files = (/var Files = \[([^\]]*)\]/.exec(worker)[1].match(/'[^']*'/g) || []).length;
+  // Waits until the page is controlled by a worker and the caches are the
+  // one of the version, with every file.
+  const expectKeptBuild = (v, what) => waitFor(async () => {
+    const seen = await s.page.evaluate(async () => {
+      const out = [];
+      for (const name of await caches.keys()) out.push(name + ' ' + (await (await caches.open(name)).keys()).length);
+      return {controlled: navigator.serviceWorker.controller !== null, caches: out.join()};
+    });
+    return seen.controlled && seen.caches === 'vgadraw-' + v + ' ' + files ? null
+        : JSON.stringify(seen) + ', not the ' + files + ' files of ' + v;
+  }, what, StartTimeoutMs);
   try {
     await s.open();
-    let seen = [];
-    for (const end = Date.now() + StartTimeoutMs; Date.now() < end;) {
-      const controlled = await s.page.evaluate(() => navigator.serviceWorker.controller !== null);
-      seen = await caches();
-      if (controlled && seen.join() === 'vgadraw-' + version + ' ' + kept) break;
-      await new Promise((r) => setTimeout(r, 100));
-    }
-    check(seen.join() === 'vgadraw-' + version + ' ' + kept,
-          'after the first visit the caches are ' + JSON.stringify(seen) + ', not the ' + kept +
-          ' files of ' + version);
+    await expectKeptBuild(version, 'the build kept after the first visit');
     const cdp = await s.page.createCDPSession();
     const {installabilityErrors} = await cdp.send('Page.getInstallabilityErrors');
     check(installabilityErrors.length === 0, 'not installable: ' + JSON.stringify(installabilityErrors));
@@ -710,23 +809,17 @@ testCase('AfterOneVisitVgadrawIsInstallableStartsWithTheServerStoppedAndUpdatesI
     const reached = await s.page.evaluate(() => fetch('no-such-file').then(() => true, () => false));
     check(!reached, 'the server still answers');
     await s.reload();
-    expectSameScreen(await s.screenWithoutCursor(), startScreen(env), 'the start without the server');
+    await s.expectScreen(startScreen(env), 'the start without the server');
 
     // A new build served: the next visit brings its worker, which keeps the
     // new files in place of the old; the visit after shows them.
     const newVersion = 'feedface' + version.slice(8);
-    fs.writeFileSync(path.join(site, 'service-worker.js'), files.replace(version, newVersion));
+    fs.writeFileSync(path.join(site, 'service-worker.js'), worker.replace(version, newVersion));
     const index = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
     fs.writeFileSync(path.join(site, 'index.html'), index.replace('<title>', '<title>(new) '));
     server = await startServer(site, port);
     await s.reload();
-    for (const end = Date.now() + StartTimeoutMs; Date.now() < end;) {
-      seen = await caches();
-      if (seen.join() === 'vgadraw-' + newVersion + ' ' + kept) break;
-      await new Promise((r) => setTimeout(r, 100));
-    }
-    check(seen.join() === 'vgadraw-' + newVersion + ' ' + kept, 'after the new build the caches are ' +
-          JSON.stringify(seen));
+    await expectKeptBuild(newVersion, 'the new build kept in place of the old');
     await s.reload();
     const title = await s.page.evaluate(() => document.title);
     check(title.startsWith('(new) '), 'the page after the update is titled "' + title + '"');
@@ -746,25 +839,21 @@ testCase('OpenStartsVgadrawWithTheDrawingAsTheCommandLineDoes', async (env, cont
   // While the program runs, Open asks first; "Cancel" leaves it as it was.
   await s.page.evaluate(() => { window.sameRun = true; });
   await s.page.click('#open');
-  const q = await s.question();
-  check(/"WEB\.DAT"/.test(q.text) && /lost/.test(q.text) && q.name === null && q.yes === 'Open',
-        'the question ' + JSON.stringify(q));
+  await s.expectQuestion({text: /^Open "WEB\.DAT"\?.*lost/, name: null, yes: 'Open'}, 'the question of Open');
   await s.answer(false);
   check(await s.page.evaluate(() => window.sameRun === true && vgadraw.state === 'running'),
         '"Cancel" did not leave the program running');
-  expectSameScreen(await s.screenWithoutCursor(), startScreen(env), 'the screen after "Cancel"');
+  await s.expectScreen(startScreen(env), 'the screen after "Cancel"');
 
   await s.page.click('#open');
-  await s.question();
+  await s.expectQuestion({text: /^Open "WEB\.DAT"/}, 'the question of Open');
   await Promise.all([s.page.waitForNavigation({waitUntil: 'load', timeout: StartTimeoutMs}),
                      s.page.click('#ask-yes')]);
   await s.waitUntilRunning();
-  const started = await s.page.evaluate(() => ({opened: vgadraw.opened, search: location.search,
-                                                 status: document.getElementById('status').textContent}));
+  const started = await s.page.evaluate(() => ({opened: vgadraw.opened, search: location.search}));
   check(started.opened === 'WEB.DAT' && started.search === '', 'started ' + JSON.stringify(started));
-  check(/Opened "WEB.DAT"/.test(started.status), 'the status line says "' + started.status + '"');
-  expectSameScreen(await s.screenWithoutCursor(), openedScreen(env),
-                   'the screen of the program started with WEB.DAT');
+  await s.expectStatus('Opened "WEB.DAT".', 'the start with WEB.DAT');
+  await s.expectScreen(drawingScreen(env), 'the screen of the program started with WEB.DAT');
 
   // A file the program cannot load: the message of icon mode's load over
   // the empty drawing. After the program has ended, Open asks nothing.
@@ -777,11 +866,10 @@ testCase('OpenStartsVgadrawWithTheDrawingAsTheCommandLineDoes', async (env, cont
   await s.page.click('#open');
   await s.page.waitForFunction(() => vgadraw.state === 'running' && vgadraw.opened === 'BAD.DAT',
                                {timeout: StepTimeoutMs});
-  await s.settle();
+  await s.expectScreen(openFailedScreen(env), 'the screen with the message');
   check(await s.page.evaluate(() => !document.getElementById('ask').open), 'Open asked after the end');
-  expectSameScreen(await s.screenWithoutCursor(), openFailedScreen(env), 'the screen with the message');
   await s.click(...Fine);
-  expectSameScreen(await s.screenWithoutCursor(), startScreen(env), 'the screen after the message');
+  await s.expectScreen(startScreen(env), 'the screen after the message');
   check(s.errors.length === 0, 'page errors: ' + s.errors.join('; '));
 });
 
@@ -808,20 +896,20 @@ testCase('AnUploadIsKeptUnderANameVgadrawLoadsAndReplacesAFileOnlyWhenAsked', as
   ];
   for (const r of renames) {
     await s.chooseUpload(file(r.upload, drawing));
-    const q = await s.question();
-    check(q.name === r.proposed && q.yesEnabled && q.text.includes('"' + r.upload + '"'),
-          r.upload + ': ' + JSON.stringify(q));
+    await s.expectQuestion({text: new RegExp('^vgadraw cannot load "' + r.upload + '"'), name: r.proposed,
+                            yesEnabled: true}, r.upload + ': the proposal');
     await s.answer(true);
-    const kept = await s.waitForKept(r.proposed, drawing);
-    check(kept && kept.equals(drawing), r.upload + ': not kept as ' + r.proposed);
+    await s.expectKept(r.proposed, drawing, r.upload + ' kept as ' + r.proposed);
   }
-  const listed = await s.listed();
-  check(renames.every((r) => listed.includes(r.proposed) && !listed.includes(r.upload)),
-        'the list: ' + listed.join(', '));
+  await waitFor(async () => {
+    const listed = await s.listed();
+    return renames.every((r) => listed.includes(r.proposed) && !listed.includes(r.upload)) ? null
+        : 'the list: ' + listed.join(', ');
+  }, 'the list of the renamed uploads');
 
   // The proposal may be edited; a name the program cannot take is not kept.
   await s.chooseUpload(file('another-long-name.dat', drawing));
-  await s.question();
+  await s.expectQuestion({name: 'another.dat'}, 'the proposal');
   const edits = [
     {name: 'TWELVE_CHARS', problem: /at most 11/},
     {name: 'TWO WORDS', problem: /spaces/},
@@ -833,31 +921,26 @@ testCase('AnUploadIsKeptUnderANameVgadrawLoadsAndReplacesAFileOnlyWhenAsked', as
     await s.page.$eval('#ask-name', (field) => field.select());
     await s.page.keyboard.press('Backspace');
     await s.page.keyboard.type(e.name);
-    const q = await s.question();
-    check(e.problem.test(q.problem) && q.yesEnabled === (e.name === 'MINE.DAT'),
-          '"' + e.name + '": ' + JSON.stringify(q));
+    await s.expectQuestion({name: e.name, problem: e.problem, yesEnabled: e.name === 'MINE.DAT'},
+                           'the name edited to "' + e.name + '"');
   }
   await s.answer(true);
-  check((await s.waitForKept('MINE.DAT', drawing)).equals(drawing), 'not kept as MINE.DAT');
+  await s.expectKept('MINE.DAT', drawing, 'the upload kept as MINE.DAT');
   // A renamed upload loads in icon mode by the name it got.
   await s.loadInIconMode('alongdr.dat');
-  expectSameScreen(await s.screenWithoutCursor(), openedScreen(env), 'the drawing loaded as alongdr.dat');
+  await s.expectScreen(drawingScreen(env), 'the drawing loaded as alongdr.dat');
 
   // Over a name in use: asked; "Cancel" keeps the file there, "Replace"
   // puts the new one in its place.
   const other = drawing.subarray(0, 30);
   for (const replace of [false, true]) {
     await s.chooseUpload(file('MINE.DAT', other));
-    const q = await s.question();
-    check(/"MINE\.DAT" is already in this browser/.test(q.text) && q.name === null && q.yes === 'Replace',
-          'the question ' + JSON.stringify(q));
+    await s.expectQuestion({text: /^"MINE\.DAT" is already in this browser/, name: null, yes: 'Replace'},
+                           'the question of the replace');
     await s.answer(replace);
-    const expected = replace ? other : drawing;
-    const kept = await s.waitForKept('MINE.DAT', expected);
-    check(kept && kept.equals(expected), (replace ? '"Replace"' : '"Cancel"') + ' left ' +
-          (kept ? kept.length : 'no') + ' bytes');
-    const status = await s.text('#status');
-    check(replace ? /Uploaded "MINE.DAT"/.test(status) : /cancelled/.test(status), 'the status line: ' + status);
+    await s.expectKept('MINE.DAT', replace ? other : drawing, replace ? '"Replace"' : '"Cancel"');
+    await s.expectStatus(replace ? 'Uploaded "MINE.DAT" (30 bytes): Open starts vgadraw with it.'
+                                 : 'Upload of "MINE.DAT" cancelled.', replace ? '"Replace"' : '"Cancel"');
   }
   // A new name the program loads is kept as it is, without a question.
   await s.upload(file('PLAIN.DAT', drawing));
@@ -877,32 +960,41 @@ testCase('TheScreenFitsTheWindowInWholeStepsOrFilled', async (env, context) => {
   ];
   const s = new Session(context, env, 800, 600);
   await s.open();
-  const before = await s.screenWithoutCursor();
+  const menuRing = (shown) => pixel(shown, 250 + 66 + 2, 200 + 8 + 12);
   for (const c of sizes) {
     const what = c.width + ' x ' + c.height + ' ' + c.size;
     await s.page.setViewport({width: c.width, height: c.height});
     await s.page.select('#size', c.size);
-    const box = await s.page.evaluate(() => {
-      const r = document.getElementById('screen').getBoundingClientRect();
-      const help = document.getElementById('help-line').getBoundingClientRect();
-      return {width: r.width, height: r.height, right: r.right, bottom: help.bottom,
-              pixelated: getComputedStyle(document.getElementById('screen')).imageRendering};
-    });
-    check(box.right <= c.width && box.bottom <= c.height, what + ': below the fold: ' + JSON.stringify(box));
-    check(box.pixelated === 'pixelated', what + ': ' + box.pixelated);
-    const scale = box.width / ScreenWidth;
-    if (c.scale) check(box.width === ScreenWidth * c.scale && box.height === ScreenHeight * c.scale,
-                       what + ': ' + box.width + ' x ' + box.height + ', not at scale ' + c.scale);
-    if (c.larger) check(scale > c.larger + 0.2, what + ': scale ' + scale);
-    if (c.smaller) check(scale < c.smaller, what + ': scale ' + scale);
+    await waitFor(async () => {
+      const box = await s.page.evaluate(() => {
+        const r = document.getElementById('screen').getBoundingClientRect();
+        const help = document.getElementById('help-line').getBoundingClientRect();
+        return {width: r.width, height: r.height, right: r.right, bottom: help.bottom,
+                pixelated: getComputedStyle(document.getElementById('screen')).imageRendering};
+      });
+      const scale = box.width / ScreenWidth;
+      const wrong = [];
+      if (box.right > c.width || box.bottom > c.height) wrong.push('below the fold');
+      if (box.pixelated !== 'pixelated') wrong.push('not pixelated');
+      if (c.scale && (box.width !== ScreenWidth * c.scale || box.height !== ScreenHeight * c.scale)) {
+        wrong.push('not at scale ' + c.scale);
+      }
+      if (c.larger && !(scale > c.larger + 0.2)) wrong.push('not larger than ' + c.larger);
+      if (c.smaller && !(scale < c.smaller)) wrong.push('not smaller than ' + c.smaller);
+      return wrong.length === 0 ? null : wrong.join(', ') + ': ' + JSON.stringify(box);
+    }, what + ': the screen\'s size');
     // The pointer where the picture shows it: the menu at a right press.
     await s.instantClick(250, 200, 'right');
-    check(pixel(await s.screen(), 250 + 66 + 2, 200 + 8 + 12) === Cyan, what + ': no menu at the press');
+    await s.waitForScreen((shown) => menuRing(shown) === Cyan ? null : 'the ring shows ' + menuRing(shown),
+                          what + ': the menu at the press');
     await s.click(470, 60);
     // Below scale 1 the pointer cannot reach the last pixel: its cursor
     // covers the one before too.
-    expectSameScreen((await s.screenWithoutCursor()).slice(0, -1), before.slice(0, -1),
-                     what + ': the screen after the menu');
+    await s.move(...Corner);
+    await s.waitForScreen((shown) => {
+      const d = difference(shown.slice(0, -2), startScreen(env).slice(0, -1));
+      return d.count === 0 ? null : d.count + ' pixels differ: ' + d.text;
+    }, what + ': the screen after the menu');
   }
   check(s.errors.length === 0, 'page errors: ' + s.errors.join('; '));
 });
@@ -920,49 +1012,53 @@ testCase('TouchTapsAndLongPressesDrawAsTheMouseDoes', async (env, context) => {
       window.addEventListener(type, (e) => { if (!e.defaultPrevented) ++window.touchesLeftToBrowser; });
     }
   });
-  const line = layoutIcon(env.layout, Icon.line);
-  const lineAt = [line.x + Math.floor(line.size / 2), line.y + Math.floor(line.size / 2)];
-  const rectangle = layoutIcon(env.layout, Icon.rectangle);
-  const rectangleAt = [rectangle.x + Math.floor(rectangle.size / 2), rectangle.y + Math.floor(rectangle.size / 2)];
+  const middle = (i) => {
+    const icon = layoutIcon(env.layout, i);
+    return [icon.x + Math.floor(icon.size / 2), icon.y + Math.floor(icon.size / 2)];
+  };
+  const lineAt = middle(Icon.line);
 
   // The pointer follows the finger; while the finger is held, the ring
-  // fills around it.
+  // fills around it, and goes when the finger lifts.
   await t.touchStart(...lineAt);
-  const ring = await t.page.evaluate(() => {
-    const r = document.getElementById('ring');
-    const b = r.getBoundingClientRect();
-    return {shown: !r.hidden, filling: r.classList.contains('filling') || r.classList.contains('full'),
-            x: b.left + b.width / 2, y: b.top + b.height / 2};
-  });
   const finger = await t.fingerPoint(...lineAt);
-  check(ring.shown && ring.filling && Math.abs(ring.x - finger[0]) < 2 && Math.abs(ring.y - finger[1]) < 2,
-        'no ring at the finger: ' + JSON.stringify(ring));
-  const under = await t.screen();
-  check(pixel(under, lineAt[0], lineAt[1]) === 0 && pixel(under, lineAt[0] + 1, lineAt[1] + 2) === White,
-        'no arrow cursor at the finger');
-  await t.page.waitForFunction(() => document.getElementById('ring').classList.contains('full'),
-                               {timeout: StepTimeoutMs});
+  await waitFor(async () => {
+    const ring = await t.page.evaluate(() => {
+      const r = document.getElementById('ring');
+      const b = r.getBoundingClientRect();
+      return {hidden: r.hidden, x: b.left + b.width / 2, y: b.top + b.height / 2};
+    });
+    return !ring.hidden && Math.abs(ring.x - finger[0]) < 2 && Math.abs(ring.y - finger[1]) < 2 ? null
+        : 'the ring ' + JSON.stringify(ring) + ', the finger at ' + finger;
+  }, 'the ring at the finger');
+  await t.waitForScreen((shown) => pixel(shown, lineAt[0], lineAt[1]) === 0 &&
+                                   pixel(shown, lineAt[0] + 1, lineAt[1] + 2) === White ? null
+      : 'no arrow cursor at ' + lineAt, 'the pointer at the finger');
+  await t.expectRing('full', 'the finger held on the line icon');
   await t.touchEnd();
-  check(await t.page.evaluate(() => document.getElementById('ring').hidden), 'the ring stays after the lift');
+  await t.expectRing(null, 'the finger lifted');
 
   await t.longPress(100, 100);
   await t.tap(200, 100);
   await t.tap(...Away);
-  await t.longPress(...rectangleAt);
+  await t.longPress(...middle(Icon.rectangle));
   await t.longPress(100, 150, true);
   await t.touchMove(140, 180);
   await t.touchMove(180, 220);
   await t.touchEnd();
   await t.tap(300, 150);
   await t.tap(...Away);
-  const touched = await t.screenWithoutCursor();
-  check(pixel(touched, 150, 100) === White, 'no line drawn by touch');
+  await t.move(...Corner);
+  const touched = await t.waitForScreen((shown) => pixel(shown, 150, 100) === White ? null
+      : 'no line at (150, 100)', 'the line drawn by touch');
 
   // The menu at a long press on the canvas; a tap outside closes it.
+  const menuRing = (shown) => pixel(shown, 250 + 66 + 2, 200 + 8 + 12);
   await t.longPress(250, 200);
-  check(pixel(await t.screen(), 250 + 66 + 2, 200 + 8 + 12) === Cyan, 'no menu at the long press');
+  await t.waitForScreen((shown) => menuRing(shown) === Cyan ? null : 'the ring shows ' + menuRing(shown),
+                        'the menu at the long press');
   await t.tap(470, 60);
-  expectSameScreen(await t.screenWithoutCursor(), touched, 'the screen after the menu');
+  await t.expectScreen(touched.slice(0, -1), 'the screen after the menu');
   const left = await t.page.evaluate(() => window.touchesLeftToBrowser);
   check(left === 0, left + ' touch events left to the browser to scroll or zoom with');
   check(t.errors.length === 0, 'page errors: ' + t.errors.join('; '));
@@ -983,9 +1079,7 @@ testCase('TouchTapsAndLongPressesDrawAsTheMouseDoes', async (env, context) => {
     await m.release('right');
     await m.click(300, 150);
     await m.click(...Away);
-    const moused = await m.screenWithoutCursor();
-    check(difference(moused, startScreen(env)).count > 200, 'the mouse session drew nothing');
-    expectSameScreen(touched, moused, 'the touch session against the mouse session');
+    await m.expectScreen(touched.slice(0, -1), 'the mouse session against the touch session');
   } finally {
     await other.close();
   }

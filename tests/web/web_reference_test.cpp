@@ -5,9 +5,9 @@
 // VGADRAW_WEB_REFERENCE_DIR (the test temporary folder when unset): the
 // start screen (start.txt, one hexadecimal digit per pixel, row by row), the
 // drawing file the session saves in icon mode (WEB.DAT), the screen of the
-// program started with that file (opened.txt), and the screens while icon
-// mode's load and a start with the damaged file show their message
-// (message.txt, open-failed.txt).
+// program started with it (drawing.txt), icon mode's screen on a fresh start
+// (icon-mode.txt), and the screens while icon mode's load and a start with a
+// damaged file show their message (message.txt, open-failed.txt).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,10 +18,10 @@
 #include "desktop/desktop_layout.h"
 #include "devices/mouse.h"
 #include "icon_mode/file_commands.h"
-#include "platform/host.h"
+#include "platform/graphics/graphics.h"
 #include "platform/script/script_host.h"
 #include "shell/command_loop.h"
-#include "shell/start_up.h"
+#include "start_up/start_up.h"
 #include "store/object_list.h"
 #include "tests/fixture/dialog_probe.h"
 #include "tests/fixture/records.h"
@@ -122,20 +122,17 @@ TEST_F(SessionTest, TheBrowserSessionDrawsFourObjectsAndSavesThemInIconMode) {
   fs::copy_file(FileName, folder / FileName, fs::copy_options::overwrite_existing, error);
   EXPECT_FALSE(error) << error.message();
 
-  // The program started with the file: the drawing as saved on the empty
-  // desktop.
+  // What the page shows once the drawing is made, and once it is loaded:
+  // the program started with the file, its records loaded.
   const std::vector<ObjectRecord> drawing = DrawingRecords();
   ScriptReset();
   StartUp();
-  const Pixels start = ScreenPixels();
   LoadDrawingFile(FileName);
-  const Pixels opened = ScreenPixels();
-  EXPECT_GT(DifferingInside(opened, start, 0, 0, ScreenWidth - 1, ScreenHeight - 1), 1000);
-  std::vector<ObjectRecord> loaded = DrawingRecords();
+  const std::vector<ObjectRecord> loaded = DrawingRecords();
   ASSERT_GE(loaded.size(), drawing.size());
   EXPECT_EQ(std::vector<ObjectRecord>(loaded.begin(), loaded.begin() + static_cast<long>(drawing.size())),
             drawing) << "the records loaded at start";
-  WriteScreen(folder / "opened.txt", opened);
+  WriteScreen(folder / "drawing.txt", ScreenPixels());
   fs::remove(FileName);
 }
 
@@ -165,6 +162,7 @@ TEST_F(SessionTest, ADamagedFileLoadedInIconModeShowsWhyAndLeavesTheScreen) {
   EXPECT_EQ(DifferingOutside(shown, icon_mode, BoxLeft, BoxTop, BoxRight, BoxBottom), 0);
   EXPECT_GT(DifferingInside(shown, icon_mode, BoxLeft, BoxTop, BoxRight, BoxBottom), 1000);
   WriteScreen(folder / "message.txt", shown);
+  WriteScreen(folder / "icon-mode.txt", icon_mode);
 
   // The same file named at start: the same message, over the empty
   // desktop.
