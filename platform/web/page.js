@@ -456,7 +456,12 @@ window.Module = {
     watchFolder();
     refreshList();
     say('');
+    // Only a name in the drawings folder: the address is anyone's to write.
     var asked = fileAsked();
+    if (asked !== null && !loadable(asked)) {
+      say('vgadraw opens drawings of this browser only, not "' + asked + '".', true);
+      asked = null;
+    }
     if (asked !== null) fileList.value = asked;
     run(asked);
   },

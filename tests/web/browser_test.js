@@ -870,6 +870,15 @@ testCase('OpenStartsVgadrawWithTheDrawingAsTheCommandLineDoes', async (env, cont
   check(await s.page.evaluate(() => !document.getElementById('ask').open), 'Open asked after the end');
   await s.click(...Fine);
   await s.expectScreen(startScreen(env), 'the screen after the message');
+
+  // An address naming a path beyond the drawings folder starts the empty
+  // drawing and says why.
+  await s.page.goto(env.server.url + '?open=' + encodeURIComponent('/data/desktop.inf'), {waitUntil: 'load'});
+  await s.waitUntilRunning();
+  await s.expectStatus('vgadraw opens drawings of this browser only, not "/data/desktop.inf".',
+                       'the start with a path');
+  check(await s.page.evaluate(() => vgadraw.opened === null), 'the path was opened');
+  await s.expectScreen(startScreen(env), 'the start with a path');
   check(s.errors.length === 0, 'page errors: ' + s.errors.join('; '));
 });
 
