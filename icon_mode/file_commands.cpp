@@ -31,9 +31,9 @@ bool NameTooLong(const std::string& name) { return name.size() > MaxFileNameLeng
 
 void RefuseName() { MessageBox("Invalid filename", "asshole", ""); }
 
-// Loads the file into the drawing or the library and shows the result; a
-// failure shows why and changes nothing.
-void LoadFile(bool library, const std::string& name) {
+// Loads the named file into the list, as the load commands do once the name
+// is taken.
+void LoadNamedFile(bool library, const std::string& name) {
   const FileResult result = LoadList(ListOf(library), name);
   if (result != FileDone) {
     MessageBox("Cannot load file", name, FileResultText(result));
@@ -68,7 +68,7 @@ void LoadFileCommand(bool library) {
     RefuseName();
     return;
   }
-  LoadFile(library, name);
+  LoadNamedFile(library, name);
 }
 
-void LoadDrawingFile(const std::string& name) { LoadFile(false, name); }
+void LoadDrawingFile(const std::string& name) { LoadNamedFile(false, name); }

@@ -25,6 +25,8 @@ void SaveFileCommand(bool library);
 // reason, and leaves the lists and the canvas as they were.
 void LoadFileCommand(bool library);
 
-// Loads the drawing in the file at path, of any length, as "load drawing"
-// does after "ok": the program's command line.
-void LoadDrawingFile(const std::string& path);
+// The drawing file of that name (a path of any length, as given on the
+// command line) loaded as the load command loads a name it has taken: a
+// failed load shows "Cannot load file", the name and the reason, and
+// changes nothing.
+void LoadDrawingFile(const std::string& name);

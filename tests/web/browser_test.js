@@ -769,7 +769,7 @@ testCase('TheFirstScreenSaysWhatVgadrawIsAndShowsTheHelp', async (env, context) 
   });
   check(app.name === 'vgadraw' && app.display === 'standalone' && app.start === './',
         'manifest ' + JSON.stringify(app));
-  check(app.icons.join() === '192x192 192x192,512x512 512x512', 'icons ' + app.icons.join());
+  check(app.icons.join() === '192x192 192x192,480x480 480x480', 'icons ' + app.icons.join());
   check(s.errors.length === 0, 'page errors: ' + s.errors.join('; '));
 });
 
