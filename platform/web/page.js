@@ -49,7 +49,7 @@ canvas.addEventListener('mousedown', function() {
 // The largest whole scale at which the screen fits in the window under the
 // bar with the help line below it; "Fit" fills that room with any scale. A
 // window too small for scale 1 gets a smaller screen rather than one below
-// the fold.
+// the fold, smoothed: square pixels would drop whole lines of it.
 function fitCanvas() {
   var top = $('top').getBoundingClientRect().bottom;
   var help = $('help-line').getBoundingClientRect().height + 8;
@@ -59,6 +59,7 @@ function fitCanvas() {
   scale = Math.max(scale, 0.25);
   canvas.style.width = Math.floor(ScreenWidth * scale) + 'px';
   canvas.style.height = Math.floor(ScreenHeight * scale) + 'px';
+  canvas.classList.toggle('shrunk', scale < 1);
 }
 try { sizeChoice.value = localStorage.getItem('vgadraw-size') || 'whole'; } catch (e) { /* none */ }
 sizeChoice.addEventListener('change', function() {

@@ -959,7 +959,7 @@ testCase('AnUploadIsKeptUnderANameVgadrawLoadsAndReplacesAFileOnlyWhenAsked', as
 
 // Whole steps where they fit, "Fit" filling the room between two of them,
 // and never a screen below the fold: the canvas and the help line within
-// the window.
+// the window, however small.
 testCase('TheScreenFitsTheWindowInWholeStepsOrFilled', async (env, context) => {
   const sizes = [
     {width: 1366, height: 768, size: 'whole', scale: 1},
@@ -984,7 +984,9 @@ testCase('TheScreenFitsTheWindowInWholeStepsOrFilled', async (env, context) => {
       const scale = box.width / ScreenWidth;
       const wrong = [];
       if (box.right > c.width || box.bottom > c.height) wrong.push('below the fold');
-      if (box.pixelated !== 'pixelated') wrong.push('not pixelated');
+      // Square pixels from scale 1 up; a smaller screen smoothed, keeping
+      // every line in sight.
+      if (box.pixelated !== (c.smaller ? 'auto' : 'pixelated')) wrong.push('rendering ' + box.pixelated);
       if (c.scale && (box.width !== ScreenWidth * c.scale || box.height !== ScreenHeight * c.scale)) {
         wrong.push('not at scale ' + c.scale);
       }
