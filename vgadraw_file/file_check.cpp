@@ -16,10 +16,11 @@ namespace {
 constexpr int CharactersPerChunk = 4;
 
 // What the walk of one icon on its own spent and reached, when it met none
-// of the walk's bounds: a later reference to an icon that is on no loop of
-// references finds nothing new inside it, so its walk need not be repeated.
+// of the walk's bounds and no polyline (whose work depends on the point
+// before it): a later reference to an icon that is on no loop of references
+// finds nothing new inside it, so its walk need not be repeated.
 struct IconSummary {
-  int32_t Records;       // icon records spent
+  int32_t Work;          // icon work spent
   int64_t SearchSteps;   // icon search steps spent
   int Depth;             // the deepest nesting reached, the icon itself being 1
 };
@@ -27,7 +28,8 @@ struct IconSummary {
 // What a walk met so far, for its summary.
 struct WalkTrack {
   int Depth = 0;
-  bool MetBound = false;   // the nesting, records or search bound cut something short
+  bool MetBound = false;   // the nesting, work or search bound cut something short
+  bool MetPolyline = false;
 };
 
 struct CheckState {
@@ -70,8 +72,9 @@ bool Acts(int16_t kind) {
          kind != KindIconEnd;
 }
 
-const std::string IconBudgetSpent = "the icons take more than the " + std::to_string(MaxIconRecords) +
-                                    " records one replay draws of icons: the rest of the icons is not drawn";
+const std::string IconBudgetSpent =
+    "the icons take more than the work one replay gives them (" + std::to_string(MaxIconWork) +
+    " units): the rest of the icons is not drawn";
 
 // A text as the walk took it, against the length it was recorded with and
 // the chunks the file holds right after it (up to last, its range's end).
@@ -130,7 +133,7 @@ void CheckSkippedIcon(const ReplayWalkStep& step) {
       Report(place + ": reference to " + icon + " nests deeper than " +
              std::to_string(MaxIconNesting) + " icons: passed over");
       break;
-    case IconRecordsSpent:
+    case IconWorkSpent:
       Report(IconBudgetSpent);
       break;
     case IconEmpty:   // an icon with no records draws nothing, as recorded
@@ -147,11 +150,11 @@ void PassOverKnownIcon(ReplayWalk& walk, const ReplayWalkStep& step, WalkTrack& 
   if (known == Check.Summaries.end() || Check.OnLoops.count(step.Header) != 0) return;
   const IconSummary& icon = known->second;
   const int depth = step.Icons - 1 + icon.Depth;
-  if (depth > MaxIconNesting || icon.Records >= walk.IconRecordsLeft ||
+  if (depth > MaxIconNesting || icon.Work >= walk.IconWorkLeft ||
       icon.SearchSteps >= walk.IconSearchStepsLeft) {
     return;
   }
-  PassOverIconRange(walk, icon.Records, icon.SearchSteps);
+  PassOverIconRange(walk, icon.Work, icon.SearchSteps);
   track.Depth = std::max(track.Depth, depth);
 }
 
@@ -162,6 +165,8 @@ void CheckSteps(ReplayWalk& walk, bool drawing, WalkTrack& track) {
   ReplayWalkStep step;
   while (NextReplayStep(walk, step)) {
     track.Depth = std::max(track.Depth, step.Icons);
+    track.MetPolyline = track.MetPolyline || step.Record.Kind == KindPolylineStart ||
+                        step.Record.Kind == KindPolylineVertex;
     const ObjectRecord& r = step.Record;
     switch (step.Kind) {
       case StepRecord:
@@ -184,7 +189,7 @@ void CheckSteps(ReplayWalk& walk, bool drawing, WalkTrack& track) {
       case StepIconSkipped:
         CheckSkippedIcon(step);
         track.MetBound = track.MetBound || step.Skip == IconTooDeep ||
-                         step.Skip == IconRecordsSpent || step.Skip == IconSearchSpent;
+                         step.Skip == IconWorkSpent || step.Skip == IconSearchSpent;
         break;
       case StepRangeEnd:
         if (step.BudgetSpent) Report(IconBudgetSpent);
@@ -337,8 +342,8 @@ std::vector<std::string> CheckLibrary(const FileRecords& library) {
     UseIconSearchTables(walk, &list0, &list1);
     WalkTrack track;
     CheckSteps(walk, false, track);
-    if (!track.MetBound) {
-      Check.Summaries[header] = {MaxIconRecords - walk.IconRecordsLeft,
+    if (!track.MetBound && !track.MetPolyline) {
+      Check.Summaries[header] = {MaxIconWork - walk.IconWorkLeft,
                                  MaxIconSearchSteps - walk.IconSearchStepsLeft, track.Depth};
     }
     const ObjectNode* node = header;

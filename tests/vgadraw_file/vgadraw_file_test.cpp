@@ -22,6 +22,7 @@
 #include "program/drawing_settings.h"
 #include "store/list_files.h"
 #include "store/object_list.h"
+#include "store/replay_walk.h"
 #include "tests/fixture/session.h"
 
 namespace fs = std::filesystem;
@@ -434,8 +435,10 @@ TEST_F(FileToolTest, CheckOfALibraryFindsWhatEachIconsReplayMeets) {
   }
   // A loop 6/1 -> 6/2 -> 6/1, and 6/3 into it.
   library = Join({library, Icon(6, 1, {RefTo(6, 2)}), Icon(6, 2, {RefTo(6, 1)}), Icon(6, 3, {RefTo(6, 1)})});
-  // 7/1 costs two thirds of the icon records a replay draws: 7/2 draws it twice.
-  library = Join({library, Icon(7, 1, Records(20000, {KindLine, 1, 1, 2, 2})),
+  // 7/1 costs more than half the work a replay gives icons (each flood fill
+  // FloodFillWork): 7/2 draws it twice.
+  const int fills = MaxIconWork / FloodFillWork / 2 + 100;
+  library = Join({library, Icon(7, 1, Records(static_cast<size_t>(fills), {KindFloodFill, 5, 5, 15, 0})),
                   Icon(7, 2, {RefTo(7, 1), RefTo(7, 1)}), Icon(7, 3, {RefTo(7, 2)})});
   // Many icons referring to one that is missing and to one met before.
   for (int16_t k = 1; k <= 2000; ++k) library = Join({library, Icon(8, k, {RefTo(9, 9), RefTo(7, 1)})});
@@ -451,10 +454,12 @@ TEST_F(FileToolTest, CheckOfALibraryFindsWhatEachIconsReplayMeets) {
       // From 6/1 the reference in 6/2 goes back, from 6/2 the one in 6/1.
       "record 86: reference to icon 6/1 recurses into the icon being drawn: passed over\n"
       "record 82: reference to icon 6/2 recurses into the icon being drawn: passed over\n"
-      "the icons take more than the 30000 records one replay draws of icons: the rest of the icons is "
-      "not drawn\n";
+      "the icons take more than the work one replay gives them (" + std::to_string(MaxIconWork) +
+      " units): the rest of the icons is not drawn\n";
   // Each reference to the missing icon is its own finding, once.
-  const int first_ref = 1 + 80 + 12 + 20004 + 5 + 4;
+  // After the head, the chain, the loop, 7/1 to 7/3, and the header and head
+  // copy of 8/1.
+  const int first_ref = 1 + 79 + 12 + (fills + 3) + 5 + 4 + 2;
   for (int k = 0; k < 2000; ++k) {
     expected += "record " + std::to_string(first_ref + 5 * k) +
                 ": reference to icon 9/9, which is not in the library: draws nothing\n";
