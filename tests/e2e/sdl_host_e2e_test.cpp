@@ -85,9 +85,7 @@ TEST_P(SdlHostTest, ProgramSeesThePointerInFramebufferPixelsAndEveryClick) {
   auto screen = [&](const Screenshot& shot, int fx, int fy, int dx = 0, int dy = 0) {
     return shot.At(window_x_ + fx * s + dx, window_y_ + fy * s + dy);
   };
-  Screenshot shot;
-  EXPECT_TRUE(WaitForScreen(
-      [&](const Screenshot& frame) -> std::string {
+  auto picture = [&](const Screenshot& frame) -> std::string {
         if (screen(frame, 321, 239) != Black || screen(frame, 322, 241) != White) {
           return "no cursor at the pointer: its tip " + Rgb(screen(frame, 321, 239)) +
                  ", its face " + Rgb(screen(frame, 322, 241));
@@ -114,9 +112,9 @@ TEST_P(SdlHostTest, ProgramSeesThePointerInFramebufferPixelsAndEveryClick) {
           }
         }
         return "";
-      },
-      shot))
-      << "the picture at scale " << s << " with the cursor over it";
+  };
+  Screenshot shot;
+  EXPECT_TRUE(WaitForScreen(picture, shot)) << "the picture at scale " << s << " with the cursor over it";
 
   // A click is a press and a release at once; a polling loop sees the press.
   Xdotool({"click", "1"});
@@ -133,14 +131,15 @@ TEST_P(SdlHostTest, ProgramSeesThePointerInFramebufferPixelsAndEveryClick) {
   Xdotool({"type", "a1"});
   Xdotool({"key", "Return", "Up", "F1", "BackSpace"});
   const std::string expected_keys = "97 49 13 0 72 0 59 8 ";
-  EXPECT_TRUE(WaitFor(SeeTimeoutMs, [&]() -> std::string {
+  auto keys_logged = [&]() -> std::string {
     std::string keys;
     std::istringstream lines(ReadTextFile(log_path_));
     for (std::string l; std::getline(lines, l);) {
       if (l.rfind("key ", 0) == 0) keys += l.substr(4) + " ";
     }
     return keys == expected_keys ? "" : "keys \"" + keys + "\"";
-  })) << "expected keys \"" << expected_keys << "\"";
+  };
+  EXPECT_TRUE(WaitFor(SeeTimeoutMs, keys_logged)) << "expected keys \"" << expected_keys << "\"";
 
   CloseAndExpectStatusZero();
 }
@@ -196,9 +195,7 @@ TEST_F(X11Test, AResizedWindowKeepsTheLargestWholeScaleLetterboxedAndStillMapsTh
         {right, bottom - 1, Black},
         {right - 1, bottom, Black},
     };
-    Screenshot shot;
-    EXPECT_TRUE(WaitForScreen(
-        [&](const Screenshot& frame) -> std::string {
+    auto letterboxed = [&](const Screenshot& frame) -> std::string {
           for (const Probe& p : probes) {
             const uint32_t shown = At(frame, p.x, p.y);
             if (shown != p.colour) {
@@ -207,9 +204,9 @@ TEST_F(X11Test, AResizedWindowKeepsTheLargestWholeScaleLetterboxedAndStillMapsTh
             }
           }
           return "";
-        },
-        shot))
-        << "no picture at scale " << s << " at (" << c.ox << ", " << c.oy
+    };
+    Screenshot shot;
+    EXPECT_TRUE(WaitForScreen(letterboxed, shot)) << "no picture at scale " << s << " at (" << c.ox << ", " << c.oy
         << ") of the resized window";
   }
   // In the border the pointer is held at the picture's edge: right of it
@@ -421,9 +418,7 @@ TEST_F(X11Test, VgadrawDrawsALineWithTheLineTool) {
   // the line's row put back but a crosshair still across the canvas: the
   // wait is for the whole end state.
   Move(560, 300);
-  Screenshot shot;
-  EXPECT_TRUE(WaitForScreen(
-      [&](const Screenshot& s) -> std::string {
+  auto line_and_no_crosshair = [&](const Screenshot& s) -> std::string {
         int wrong = 0, first = 0;
         for (int x = 300; x >= 100; --x) {
           if (At(s, x, 120) != White) ++wrong, first = x;
@@ -436,8 +431,9 @@ TEST_F(X11Test, VgadrawDrawsALineWithTheLineTool) {
           return "the crosshair's column stayed: (300, 300) is " + Rgb(At(s, 300, 300));
         }
         return "";
-      },
-      shot));
+  };
+  Screenshot shot;
+  EXPECT_TRUE(WaitForScreen(line_and_no_crosshair, shot));
   CloseAndExpectStatusZero();
 }
 
@@ -485,10 +481,11 @@ TEST_F(X11Test, VgadrawSavesTheDrawingInIconModeAndComesBack) {
   Move(201 + 40, 160 + 170);
   PressAndRelease(1);
   // The start-up drawing: the head, a colour and a line-style record.
-  EXPECT_TRUE(WaitFor(SeeTimeoutMs, [&]() -> std::string {
+  auto saved = [&]() -> std::string {
     const size_t size = ReadTextFile(path).size();
     return size == 30 ? "" : path + " holds " + std::to_string(size) + " bytes, not 30";
-  }));
+  };
+  EXPECT_TRUE(WaitFor(SeeTimeoutMs, saved));
 
   Move(back.x + back.size / 2, back.y + back.size / 2);
   PressAndRelease(3);
