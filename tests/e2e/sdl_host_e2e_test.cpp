@@ -86,35 +86,36 @@ TEST_P(SdlHostTest, ProgramSeesThePointerInFramebufferPixelsAndEveryClick) {
     return shot.At(window_x_ + fx * s + dx, window_y_ + fy * s + dy);
   };
   auto picture = [&](const Screenshot& frame) -> std::string {
-        if (screen(frame, 321, 239) != Black || screen(frame, 322, 241) != White) {
-          return "no cursor at the pointer: its tip " + Rgb(screen(frame, 321, 239)) +
-                 ", its face " + Rgb(screen(frame, 322, 241));
-        }
-        if (screen(frame, 321, 238) != Cyan) {
-          return "just above the cursor's tip " + Rgb(screen(frame, 321, 238));
-        }
-        struct Block {
-          int x, y;
-          uint32_t colour;
-        };
-        const Block blocks[] = {{100, 50, LightRed}, {0, 0, Yellow}, {639, 479, Yellow},
-                                {101, 50, Cyan},     {100, 51, Cyan}};
-        for (const Block& b : blocks) {
-          for (int dy = 0; dy < s; ++dy) {
-            for (int dx = 0; dx < s; ++dx) {
-              const uint32_t shown = screen(frame, b.x, b.y, dx, dy);
-              if (shown != b.colour) {
-                return "(" + std::to_string(b.x) + ", " + std::to_string(b.y) + ") + (" +
-                       std::to_string(dx) + ", " + std::to_string(dy) + ") is " + Rgb(shown) +
-                       ", not " + Rgb(b.colour);
-              }
-            }
+    if (screen(frame, 321, 239) != Black || screen(frame, 322, 241) != White) {
+      return "no cursor at the pointer: its tip " + Rgb(screen(frame, 321, 239)) + ", its face " +
+             Rgb(screen(frame, 322, 241));
+    }
+    if (screen(frame, 321, 238) != Cyan) {
+      return "just above the cursor's tip " + Rgb(screen(frame, 321, 238));
+    }
+    struct Block {
+      int x, y;
+      uint32_t colour;
+    };
+    const Block blocks[] = {
+        {100, 50, LightRed}, {0, 0, Yellow}, {639, 479, Yellow}, {101, 50, Cyan}, {100, 51, Cyan}};
+    for (const Block& b : blocks) {
+      for (int dy = 0; dy < s; ++dy) {
+        for (int dx = 0; dx < s; ++dx) {
+          const uint32_t shown = screen(frame, b.x, b.y, dx, dy);
+          if (shown != b.colour) {
+            return "(" + std::to_string(b.x) + ", " + std::to_string(b.y) + ") + (" +
+                   std::to_string(dx) + ", " + std::to_string(dy) + ") is " + Rgb(shown) +
+                   ", not " + Rgb(b.colour);
           }
         }
-        return "";
+      }
+    }
+    return "";
   };
   Screenshot shot;
-  EXPECT_TRUE(WaitForScreen(picture, shot)) << "the picture at scale " << s << " with the cursor over it";
+  EXPECT_TRUE(WaitForScreen(picture, shot))
+      << "the picture at scale " << s << " with the cursor over it";
 
   // A click is a press and a release at once; a polling loop sees the press.
   Xdotool({"click", "1"});
@@ -196,18 +197,18 @@ TEST_F(X11Test, AResizedWindowKeepsTheLargestWholeScaleLetterboxedAndStillMapsTh
         {right - 1, bottom, Black},
     };
     auto letterboxed = [&](const Screenshot& frame) -> std::string {
-          for (const Probe& p : probes) {
-            const uint32_t shown = At(frame, p.x, p.y);
-            if (shown != p.colour) {
-              return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ") is " +
-                     Rgb(shown) + ", not " + Rgb(p.colour);
-            }
-          }
-          return "";
+      for (const Probe& p : probes) {
+        const uint32_t shown = At(frame, p.x, p.y);
+        if (shown != p.colour) {
+          return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ") is " + Rgb(shown) +
+                 ", not " + Rgb(p.colour);
+        }
+      }
+      return "";
     };
     Screenshot shot;
-    EXPECT_TRUE(WaitForScreen(letterboxed, shot)) << "no picture at scale " << s << " at (" << c.ox << ", " << c.oy
-        << ") of the resized window";
+    EXPECT_TRUE(WaitForScreen(letterboxed, shot)) << "no picture at scale " << s << " at (" << c.ox
+                                                  << ", " << c.oy << ") of the resized window";
   }
   // In the border the pointer is held at the picture's edge: right of it
   // and above it, the top-right pixel.
@@ -320,8 +321,8 @@ TEST_F(X11Test, VgadrawShowsTheDesktopAndEndsWithStatusZeroWhenClosed) {
       }
     }
     if (other > 0 || grey <= 10000 || black <= 10000) {
-      return "the desktop has " + std::to_string(grey) + " light grey, " +
-             std::to_string(black) + " black and " + std::to_string(other) + " other pixels";
+      return "the desktop has " + std::to_string(grey) + " light grey, " + std::to_string(black) +
+             " black and " + std::to_string(other) + " other pixels";
     }
     return "";
   };
@@ -419,18 +420,18 @@ TEST_F(X11Test, VgadrawDrawsALineWithTheLineTool) {
   // wait is for the whole end state.
   Move(560, 300);
   auto line_and_no_crosshair = [&](const Screenshot& s) -> std::string {
-        int wrong = 0, first = 0;
-        for (int x = 300; x >= 100; --x) {
-          if (At(s, x, 120) != White) ++wrong, first = x;
-        }
-        if (wrong > 0) {
-          return std::to_string(wrong) + " of the line's pixels not white, the first (" +
-                 std::to_string(first) + ", 120): " + Rgb(At(s, first, 120));
-        }
-        if (At(s, 300, 300) != LightGrey) {
-          return "the crosshair's column stayed: (300, 300) is " + Rgb(At(s, 300, 300));
-        }
-        return "";
+    int wrong = 0, first = 0;
+    for (int x = 300; x >= 100; --x) {
+      if (At(s, x, 120) != White) ++wrong, first = x;
+    }
+    if (wrong > 0) {
+      return std::to_string(wrong) + " of the line's pixels not white, the first (" +
+             std::to_string(first) + ", 120): " + Rgb(At(s, first, 120));
+    }
+    if (At(s, 300, 300) != LightGrey) {
+      return "the crosshair's column stayed: (300, 300) is " + Rgb(At(s, 300, 300));
+    }
+    return "";
   };
   Screenshot shot;
   EXPECT_TRUE(WaitForScreen(line_and_no_crosshair, shot));

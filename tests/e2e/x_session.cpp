@@ -80,8 +80,8 @@ testing::AssertionResult WaitFor(int timeout_ms, const Look& look) {
     ++looks;
     if (seen.empty()) return testing::AssertionSuccess();
   }
-  return testing::AssertionFailure() << "after " << MsSince(start) << " ms and " << looks
-                                     << " looks, the last saw: " << seen;
+  return testing::AssertionFailure()
+         << "after " << MsSince(start) << " ms and " << looks << " looks, the last saw: " << seen;
 }
 
 testing::AssertionResult StaysFor(int hold_ms, const Look& look) {
