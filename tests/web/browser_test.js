@@ -518,9 +518,9 @@ for (const size of [{width: 800, height: 600, scale: 1}, {width: 1400, height: 1
     await s.expectScreen(startScreen(env), 'the start screen');
     // The cursor's tip at the pointer, drawn over the picture only.
     await s.move(321, 239);
-    await s.waitForScreen((shown) => pixel(shown, 321, 239) === 0 && pixel(shown, 322, 241) === White
-        ? null : 'tip ' + pixel(shown, 321, 239) + ', face ' + pixel(shown, 322, 241),
-        'no arrow cursor at the pointer');
+    const arrow = (shown) => pixel(shown, 321, 239) === 0 && pixel(shown, 322, 241) === White
+        ? null : 'tip ' + pixel(shown, 321, 239) + ', face ' + pixel(shown, 322, 241);
+    await s.waitForScreen(arrow, 'no arrow cursor at the pointer');
     check(s.errors.length === 0, 'page errors: ' + s.errors.join('; '));
   });
 }
@@ -643,7 +643,9 @@ testCase('TheMenuAFormDialogTheExitIconAndAFreshStartAtScale2', async (env, cont
   const field = (shown) => {
     const [x1, y1, x2, y2] = FormField;
     let rows = '';
-    for (let y = y1; y <= y2; ++y) rows += shown.slice(y * ScreenWidth + x1, y * ScreenWidth + x2 + 1);
+    for (let y = y1; y <= y2; ++y) {
+      rows += shown.slice(y * ScreenWidth + x1, y * ScreenWidth + x2 + 1);
+    }
     return rows;
   };
   await s.page.keyboard.press('Backspace');
@@ -677,7 +679,8 @@ testCase('TheMenuAFormDialogTheExitIconAndAFreshStartAtScale2', async (env, cont
       return 'lines at x ' + xs.join(' ') + ' and y ' + ys.join(' ');
     }
     const off = dots.filter(([x, y]) => !xs.includes(x) && !ys.includes(y));
-    return off.length === 0 ? null : off.length + ' dots off the grid lines, the first at ' + off[0];
+    return off.length === 0 ? null
+        : off.length + ' dots off the grid lines, the first at ' + off[0];
   }, 'no grid of 20');
 
   // The exit icon ends the program; the page says so and starts it afresh.
