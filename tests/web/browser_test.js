@@ -820,6 +820,8 @@ testCase('AfterOneVisitVgadrawIsInstallableStartsWithTheServerStoppedAndUpdatesI
     server = await startServer(site, port);
     await s.reload();
     await expectKeptBuild(newVersion, 'the new build kept in place of the old');
+    await s.expectStatus('A new version of vgadraw is ready: it starts when the page is loaded again.',
+                         'the new build kept');
     await s.reload();
     const title = await s.page.evaluate(() => document.title);
     check(title.startsWith('(new) '), 'the page after the update is titled "' + title + '"');
