@@ -883,6 +883,18 @@ testCase('OpenStartsVgadrawWithTheDrawingAsTheCommandLineDoes', async (env, cont
                        'the start with a path');
   check(await s.page.evaluate(() => vgadraw.opened === null), 'the path was opened');
   await s.expectScreen(startScreen(env), 'the start with a path');
+
+  // A name that begins with "-" is a drawing too, not an option.
+  const dashed = path.join(fs.mkdtempSync(path.join(env.work, 'dashed-')), '-WEB.DAT');
+  fs.copyFileSync(path.join(env.reference, 'WEB.DAT'), dashed);
+  await s.upload(dashed);
+  await s.page.select('#files', '-WEB.DAT');
+  await s.page.click('#open');
+  await s.expectQuestion({text: /^Open "-WEB\.DAT"/}, 'the question of Open');
+  await Promise.all([s.page.waitForNavigation({waitUntil: 'load', timeout: StartTimeoutMs}),
+                     s.page.click('#ask-yes')]);
+  await s.waitUntilRunning();
+  await s.expectScreen(drawingScreen(env), 'the screen of the program started with -WEB.DAT');
   check(s.errors.length === 0, 'page errors: ' + s.errors.join('; '));
 });
 
