@@ -85,9 +85,14 @@ void PutWord(std::string& out, int value) {
 struct Records {
   std::string bytes;
   size_t count = 0;
+  size_t shapes = 0;   // records that draw a shape (all but settings, chunks and the head)
   void Add(int kind, int a = 0, int b = 0, int c = 0, int d = 0) {
     for (int w : {kind, a, b, c, d}) PutWord(bytes, w);
     ++count;
+    for (int drawing : {KindLine, KindPolylineVertex, KindRectangle, KindBar, KindEllipse,
+                        KindFilledEllipse, KindText, KindFloodFill}) {
+      if (kind == drawing) ++shapes;
+    }
   }
   void Text(int x, int y, const std::string& text) {
     Add(KindText, x, y, static_cast<int>(text.size()));
@@ -134,7 +139,7 @@ void Crafted(const std::string& tool, const fs::path& folder, const char* name, 
   std::vector<Run> runs;
   for (int i = 0; i < Rounds; ++i) runs.push_back(Measure({tool, "render", file, "-o", svg}));
   Measure({tool, "render", file, "-o", pixels, "--pixels"});
-  const uintmax_t bound = empty_pixels + SizeOf(pixels) + RecordShapesLimit * drawing.count + PatternDefinitionBytes;
+  const uintmax_t bound = empty_pixels + SizeOf(pixels) + RecordShapesLimit * drawing.shapes + PatternDefinitionBytes;
   std::vector<double> seconds, peak;
   for (const Run& r : runs) {
     seconds.push_back(r.seconds);

@@ -17,8 +17,8 @@
 // all such records are written once, at the end, from the finished canvas.
 // So the file never holds more than the --pixels SVG of the picture before
 // the replay and that of the finished picture, plus at most
-// RecordShapesLimit bytes for each record replayed (and never more than its
-// visible shapes), plus the fill patterns' definitions.
+// RecordShapesLimit bytes for each record replayed that draws a shape (and
+// never more than its visible shapes), plus the fill patterns' definitions.
 #pragma once
 
 #include <cstddef>
