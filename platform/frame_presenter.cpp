@@ -11,8 +11,12 @@ bool FrameStale(const FramePresenter& presenter, bool cursor_shown, uint16_t x, 
 }
 
 bool PresentDue(const FramePresenter& presenter, double now_ms) {
-  return !presenter.presented || presenter.forced ||
-         now_ms - presenter.presented_ms >= PresentIntervalMs;
+  return now_ms >= PresentDueAtMs(presenter);
+}
+
+double PresentDueAtMs(const FramePresenter& presenter) {
+  if (!presenter.presented || presenter.forced) return 0;
+  return presenter.presented_ms + PresentIntervalMs;
 }
 
 const uint8_t* ComposeFrame(FramePresenter& presenter, bool cursor_shown, uint16_t x, uint16_t y,

@@ -30,6 +30,9 @@ bool FrameStale(const FramePresenter& presenter, bool cursor_shown, uint16_t x, 
 // a present forced, or the interval since the last one over.
 bool PresentDue(const FramePresenter& presenter, double now_ms);
 
+// The first moment at which PresentDue is true: 0 when it is at once.
+double PresentDueAtMs(const FramePresenter& presenter);
+
 // Composes the frame to present (the framebuffer, the cursor over it when
 // shown) and records it as presented at now_ms; the host shows the frame.
 const uint8_t* ComposeFrame(FramePresenter& presenter, bool cursor_shown, uint16_t x, uint16_t y,
