@@ -43,7 +43,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/host.h"
+#include "platform/graphics/graphics.h"
 #include "tests/e2e/screen_file.h"
 #include "tests/e2e/x_session.h"
 

@@ -37,9 +37,9 @@
 #include <thread>
 #include <vector>
 
-#include "platform/host.h"
+#include "platform/graphics/graphics.h"
 #include "platform/script/script_host.h"
-#include "shell/start_up.h"
+#include "start_up/start_up.h"
 #include "tests/e2e/screen_file.h"
 
 namespace {
