@@ -23,6 +23,10 @@
 // when OTHER is given, and exits 1 when vgadraw misses a target: its first
 // drawn pixels (median) no later than OTHER's, at most one wake-up a second
 // and no measurable CPU in every idle state.
+// Before Xlib's macros (None, Bool), which the test library's header would
+// meet otherwise.
+#include "tests/e2e/x_session.h"
+
 #include <X11/Xlib.h>
 #include <dlfcn.h>
 #include <dirent.h>
@@ -45,7 +49,6 @@
 
 #include "platform/graphics/graphics.h"
 #include "tests/e2e/screen_file.h"
-#include "tests/e2e/x_session.h"
 
 namespace {
 
