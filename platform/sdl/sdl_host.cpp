@@ -31,19 +31,6 @@ struct HostState {
 
 HostState Host;
 
-void Open() {
-  if (Host.open) return;
-  if (!ScreenOpen()) {
-    std::fprintf(stderr, "vgadraw: cannot open a window: %s\n", SDL_GetError());
-    std::exit(1);
-  }
-  // The window lasts as long as the process: destroying it at exit could
-  // race with a wake-up message that SDL sends it from its second X
-  // connection while it takes an event, and the X error would end the
-  // program with status 1.
-  Host.open = true;
-}
-
 // The pointer in framebuffer pixels; the middle of the screen until the
 // first mouse event.
 void PointerPosition(uint16_t& x, uint16_t& y) {
@@ -55,6 +42,24 @@ void PointerPosition(uint16_t& x, uint16_t& y) {
     return;
   }
   WindowToFramebuffer(ScreenFrame(), wx, wy, x, y);
+}
+
+// Opens the window with the program's first frame in it.
+void Open() {
+  if (Host.open) return;
+  uint16_t x, y;
+  PointerPosition(x, y);
+  const uint8_t* frame = ComposeFrame(Host.presenter, MouseCursorShown(), x, y,
+                                      static_cast<double>(SDL_GetTicks64()));
+  if (!ScreenOpen(frame)) {
+    std::fprintf(stderr, "vgadraw: cannot open a window: %s\n", SDL_GetError());
+    std::exit(1);
+  }
+  // The window lasts as long as the process: destroying it at exit could
+  // race with a wake-up message that SDL sends it from its second X
+  // connection while it takes an event, and the X error would end the
+  // program with status 1.
+  Host.open = true;
 }
 
 void HandleEvent(const SDL_Event& event) {

@@ -48,44 +48,11 @@ void WriteConvertedRow(const uint8_t* source, uint8_t* destination) {
                     Screen.surface->pitch);
 }
 
-}  // namespace
-
-bool ScreenOpen() {
-  // The window surface must stay a plain X image: a texture behind it would
-  // bring in OpenGL, which costs far more than copying the pixels.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  // A drawing program has no reason to keep the screen saver away.
-  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-  SDL_Rect usable;
-  int scale = 1;
-  if (SDL_GetDisplayUsableBounds(0, &usable) == 0) scale = WindowScale(usable.w, usable.h);
-  Screen.window = SDL_CreateWindow("vgadraw", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   ScreenWidth * scale, ScreenHeight * scale,
-                                   SDL_WINDOW_RESIZABLE);
-  if (!Screen.window) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return false;
-  }
-  SDL_SetWindowMinimumSize(Screen.window, ScreenWidth / 4, ScreenHeight / 4);
-  // The host draws its own cursor, only while the program shows it.
-  SDL_ShowCursor(SDL_DISABLE);
-  ScreenInvalidate();
-  return true;
-}
-
-void ScreenInvalidate() { Screen.surface = nullptr; }
-
-FrameRect ScreenFrame() {
-  if (!Screen.surface && Screen.window) FetchSurface();
-  return Screen.frame;
-}
-
-void ScreenPresent(const uint8_t* frame) {
-  if (!Screen.window) return;
-  if (!Screen.surface && !FetchSurface()) return;
+// Writes the frame into the fetched window surface; false when the surface
+// cannot be locked.
+bool WriteFrame(const uint8_t* frame) {
   SDL_Surface* surface = Screen.surface;
-  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
   const FrameRect& f = Screen.frame;
   auto* pixels = static_cast<uint8_t*>(surface->pixels);
   int last_source_y = -1;
@@ -110,5 +77,48 @@ void ScreenPresent(const uint8_t* frame) {
     last_row = destination;
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-  if (SDL_UpdateWindowSurface(Screen.window) != 0) ScreenInvalidate();
+  return true;
+}
+
+}  // namespace
+
+bool ScreenOpen(const uint8_t* first_frame) {
+  // The window surface must stay a plain X image: a texture behind it would
+  // bring in OpenGL, which costs far more than copying the pixels.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // A drawing program has no reason to keep the screen saver away.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  SDL_Rect usable;
+  int scale = 1;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0) scale = WindowScale(usable.w, usable.h);
+  // Hidden until the first frame is in its surface.
+  Screen.window = SDL_CreateWindow("vgadraw", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   ScreenWidth * scale, ScreenHeight * scale,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+  if (!Screen.window) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
+  SDL_SetWindowMinimumSize(Screen.window, ScreenWidth / 4, ScreenHeight / 4);
+  // The host draws its own cursor, only while the program shows it.
+  SDL_ShowCursor(SDL_DISABLE);
+  ScreenInvalidate();
+  const bool written = FetchSurface() && WriteFrame(first_frame);
+  SDL_ShowWindow(Screen.window);
+  if (written && SDL_UpdateWindowSurface(Screen.window) != 0) ScreenInvalidate();
+  return true;
+}
+
+void ScreenInvalidate() { Screen.surface = nullptr; }
+
+FrameRect ScreenFrame() {
+  if (!Screen.surface && Screen.window) FetchSurface();
+  return Screen.frame;
+}
+
+void ScreenPresent(const uint8_t* frame) {
+  if (!Screen.window) return;
+  if (!Screen.surface && !FetchSurface()) return;
+  if (WriteFrame(frame) && SDL_UpdateWindowSurface(Screen.window) != 0) ScreenInvalidate();
 }

@@ -7,9 +7,11 @@
 
 #include "platform/sdl/window_geometry.h"
 
-// Opens the window titled "vgadraw"; false (with SDL_GetError set) when
-// there is no display. The window lasts as long as the program.
-bool ScreenOpen();
+// Opens the window titled "vgadraw" with first_frame (ScreenWidth *
+// ScreenHeight colour indices) already in it, so that the window's first
+// pixels are the frame's; false (with SDL_GetError set) when there is no
+// display. The window lasts as long as the program.
+bool ScreenOpen(const uint8_t* first_frame);
 
 // The window changed size or lost its contents: the next present fetches
 // the window surface again and repaints the borders.
