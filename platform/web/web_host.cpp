@@ -50,12 +50,14 @@ EM_ASYNC_JS(void, WebWait, (int ms, int wake_on_input), {
       Module.vgRestInputs = -1;
       resolve();
     }
-    // While the host rests, vgRestInputs is the count of input events
-    // (vgInputs, web_input.cpp) it had seen: the page's tests wait for a
-    // rest after their last event to know that the program has taken it.
+    // While the host rests with nothing due, vgRestInputs is the count of
+    // input events (vgInputs, web_input.cpp) it had seen: the page's tests
+    // wait for such a rest after their last event to know that the program
+    // has taken it. A rest until a moment due (a press's moment, a frame)
+    // is not one: the program has more to do at that moment.
     if (wake_on_input) {
       Module.vgWake = done;
-      Module.vgRestInputs = Module.vgInputs || 0;
+      if (ms < 0) Module.vgRestInputs = Module.vgInputs || 0;
     }
     if (ms > 0) {
       timer = setTimeout(done, ms);
