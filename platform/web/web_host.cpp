@@ -48,6 +48,8 @@ EM_ASYNC_JS(void, WebWait, (int ms, int wake_on_input), {
       if (timer) clearTimeout(timer);
       if (Module.vgWake === done) Module.vgWake = null;
       Module.vgRestInputs = -1;
+      // The turns the program's loop has taken, for the page's tests.
+      Module.vgTurns = (Module.vgTurns || 0) + 1;
       resolve();
     }
     // While the host rests with nothing due, vgRestInputs is the count of
