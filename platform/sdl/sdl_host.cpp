@@ -97,7 +97,8 @@ bool Update() {
   bool shown = MouseCursorShown();
   if (!FrameStale(Host.presenter, shown, x, y)) return false;
   if (!PresentDue(Host.presenter, static_cast<double>(now))) return true;
-  ScreenPresent(ComposeFrame(Host.presenter, shown, x, y, static_cast<double>(now)));
+  const uint8_t* frame = ComposeFrame(Host.presenter, shown, x, y, static_cast<double>(now));
+  ScreenPresent(frame, Host.presenter.changed);
   return false;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "platform/frame_presenter.h"
 #include "platform/sdl/window_geometry.h"
 
 // Opens the window titled "vgadraw" with first_frame (ScreenWidth *
@@ -20,5 +21,7 @@ void ScreenInvalidate();
 // Where the picture stands in the window now.
 FrameRect ScreenFrame();
 
-// Shows the frame (ScreenWidth * ScreenHeight colour indices).
-void ScreenPresent(const uint8_t* frame);
+// Shows the frame (ScreenWidth * ScreenHeight colour indices): the part in
+// the changed box, where it differs from the frame shown before, or all of
+// it when the window's contents were lost.
+void ScreenPresent(const uint8_t* frame, const FrameBox& changed);
