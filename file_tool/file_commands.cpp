@@ -15,6 +15,7 @@
 #include "file_tool/file_check.h"
 #include "file_tool/file_records.h"
 #include "file_tool/record_listing.h"
+#include "file_tool/text_commands.h"
 #include "program/drawing_settings.h"
 #include "shell/start_up.h"
 #include "store/object_list.h"
@@ -26,7 +27,9 @@ constexpr const char* Usage =
     "usage: vgadraw-file list FILE [--as drawing|library]\n"
     "       vgadraw-file check FILE [--library ICONS]\n"
     "       vgadraw-file render FILE -o OUT.png|OUT.svg [--library ICONS] [--scale N] [--screen]\n"
-    "                                                   [--pixels]";
+    "                                                   [--pixels]\n"
+    "       vgadraw-file text FILE [-o OUT.txt]\n"
+    "       vgadraw-file build TEXT -o FILE";
 
 struct Options {
   std::string Command;
@@ -66,18 +69,20 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
     return false;
   }
   options.Command = args[0];
-  if (options.Command != "list" && options.Command != "check" && options.Command != "render") {
+  if (options.Command != "list" && options.Command != "check" && options.Command != "render" &&
+      options.Command != "text" && options.Command != "build") {
     error = "unknown command '" + options.Command + "'";
     return false;
   }
   const bool render = options.Command == "render";
+  const bool text_form = options.Command == "text" || options.Command == "build";
   for (size_t i = 1; i < args.size(); ++i) {
     const std::string& arg = args[i];
     const bool has_value = i + 1 < args.size();
-    if (arg == "--library" && options.Command != "list") {
+    if (arg == "--library" && options.Command != "list" && !text_form) {
       if (!has_value) { error = "--library needs a file"; return false; }
       options.Library = args[++i];
-    } else if (arg == "-o" && render) {
+    } else if (arg == "-o" && (render || text_form)) {
       if (!has_value) { error = "-o needs a file"; return false; }
       options.Output = args[++i];
     } else if (arg == "--scale" && render) {
@@ -107,6 +112,10 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
   }
   if (options.File.empty()) {
     error = options.Command + " needs a FILE";
+    return false;
+  }
+  if (options.Command == "build" && options.Output.empty()) {
+    error = "build needs -o FILE";
     return false;
   }
   if (render && options.Output.empty()) {
@@ -235,5 +244,7 @@ int RunFileTool(int argc, char** argv) {
   if (!ParseOptions(args, options, error)) return Fail(ExitUsage, error);
   if (options.Command == "list") return ListCommand(options);
   if (options.Command == "check") return CheckCommand(options);
+  if (options.Command == "text") return TextCommand(options.File, options.Output);
+  if (options.Command == "build") return BuildCommand(options.File, options.Output);
   return RenderCommand(options);
 }

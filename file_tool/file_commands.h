@@ -2,6 +2,7 @@
 //   list FILE [--as drawing|library]
 //   check FILE [--library ICONS]
 //   render FILE -o OUT.png|OUT.svg [--library ICONS] [--scale N] [--screen] [--pixels]
+//   text FILE [-o OUT.txt]    build TEXT -o FILE   (file_tool/text_commands.h)
 // list and check need only the store. render starts the program as vgadraw
 // does (StartUp, which reads the data files of the current folder, so it runs
 // beside them, in build/run/), loads the files as vgadraw's icon mode does,
