@@ -14,6 +14,7 @@
 #include "file_tool/drawing_svg.h"
 #include "file_tool/file_check.h"
 #include "file_tool/file_records.h"
+#include "file_tool/many_files.h"
 #include "file_tool/record_listing.h"
 #include "file_tool/text_commands.h"
 #include "program/drawing_settings.h"
@@ -28,7 +29,10 @@ constexpr const char* Usage =
     "       vgadraw-file check FILE [--library ICONS]\n"
     "       vgadraw-file render FILE -o OUT.png|OUT.svg [--library ICONS] [--scale N] [--screen]\n"
     "                                                   [--pixels]\n"
+    "       vgadraw-file render FILE... -d FOLDER [--format png|svg] [--jobs N] [--library ICONS]\n"
+    "                                       [--scale N] [--screen] [--pixels]\n"
     "       vgadraw-file text FILE [-o OUT.txt]\n"
+    "       vgadraw-file text FILE... -d FOLDER [--jobs N]\n"
     "       vgadraw-file build TEXT -o FILE";
 
 struct Options {
@@ -40,7 +44,14 @@ struct Options {
   int Scale = 1;
   bool Screen = false;
   bool Pixels = false;   // an SVG of the replayed pixels rather than of shapes
+  std::vector<std::string> Files;   // every FILE: several go with -d
+  std::string Folder;               // -d: an output per FILE, in this folder
+  std::string Format;               // --format of render -d
+  int Jobs = 0;                     // --jobs: files done at once; 0 for one per core
 };
+
+// The most files --jobs does at once.
+constexpr int MostJobs = 999;
 
 int Fail(int status, const std::string& message) {
   std::fprintf(stderr, "%s: %s\n", ToolName, message.c_str());
@@ -62,6 +73,33 @@ bool ParseScale(const std::string& text, int& scale) {
   return scale >= 1 && scale <= MaxPngScale;
 }
 
+bool ParseJobs(const std::string& text, int& jobs) {
+  if (text.empty() || text.size() > 3) return false;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  jobs = std::stoi(text);
+  return jobs >= 1 && jobs <= MostJobs;
+}
+
+// The options of render and text with -d: many FILEs, an output for each.
+bool CheckManyFiles(const Options& options, std::string& error) {
+  if (options.Folder.empty()) {
+    error = options.Files.size() > 1 ? "more than one FILE goes with -d FOLDER"
+                                     : (options.Jobs != 0 ? "--jobs" : "--format") + std::string(" goes with -d FOLDER");
+    return false;
+  }
+  if (!options.Output.empty()) {
+    error = "-o and -d do not go together: -d names each output after its FILE";
+    return false;
+  }
+  if (options.Pixels && options.Format != "svg") {
+    error = "--pixels goes with --format svg";
+    return false;
+  }
+  return true;
+}
+
 // The options of the command; false with the reason in error.
 bool ParseOptions(const std::vector<std::string>& args, Options& options, std::string& error) {
   if (args.empty()) {
@@ -76,6 +114,7 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
   }
   const bool render = options.Command == "render";
   const bool text_form = options.Command == "text" || options.Command == "build";
+  const bool many = render || options.Command == "text";
   for (size_t i = 1; i < args.size(); ++i) {
     const std::string& arg = args[i];
     const bool has_value = i + 1 < args.size();
@@ -100,11 +139,26 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
         return false;
       }
       options.As = args[++i];
+    } else if (arg == "-d" && many) {
+      if (!has_value) { error = "-d needs a folder"; return false; }
+      options.Folder = args[++i];
+    } else if (arg == "--format" && render) {
+      if (!has_value || (args[i + 1] != "png" && args[i + 1] != "svg")) {
+        error = "--format needs 'png' or 'svg'";
+        return false;
+      }
+      options.Format = args[++i];
+    } else if (arg == "--jobs" && many) {
+      if (!has_value || !ParseJobs(args[++i], options.Jobs)) {
+        error = "--jobs needs a whole number from 1 to " + std::to_string(MostJobs);
+        return false;
+      }
     } else if (!arg.empty() && arg[0] == '-') {
       error = "unknown option '" + arg + "' for " + options.Command;
       return false;
-    } else if (options.File.empty()) {
-      options.File = arg;
+    } else if (options.File.empty() || many) {
+      if (options.File.empty()) options.File = arg;
+      options.Files.push_back(arg);
     } else {
       error = "more than one FILE: '" + arg + "'";
       return false;
@@ -113,6 +167,9 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
   if (options.File.empty()) {
     error = options.Command + " needs a FILE";
     return false;
+  }
+  if (!options.Folder.empty() || options.Files.size() > 1 || !options.Format.empty() || options.Jobs != 0) {
+    return CheckManyFiles(options, error);
   }
   if (options.Command == "build" && options.Output.empty()) {
     error = "build needs -o FILE";
@@ -192,7 +249,8 @@ bool DataFilesHere() {
   return true;
 }
 
-int RenderCommand(const Options& options) {
+// Starts the program as vgadraw starts, for render; ExitDone when it could.
+int StartRendering() {
   if (!DataFilesHere()) {
     return Fail(ExitNotWritten, "render runs beside vgadraw's data files (" +
                                     std::string(MainIconSetFile) + ", " +
@@ -200,6 +258,11 @@ int RenderCommand(const Options& options) {
                                     "): they are not in the current folder");
   }
   StartUp();
+  return ExitDone;
+}
+
+// render once the program has started.
+int RenderStarted(const Options& options) {
   FileRecords records;
   if (!options.Library.empty() && !Load(IconLibraryList, options.Library, records)) {
     return ExitRefused;
@@ -231,6 +294,40 @@ int RenderCommand(const Options& options) {
   return ExitDone;
 }
 
+int RenderCommand(const Options& options) {
+  const int started = StartRendering();
+  return started != ExitDone ? started : RenderStarted(options);
+}
+
+// render or text with -d: each FILE's output in the folder, the files spread
+// over processes (file_tool/many_files.h), each from the program as started here.
+int ManyFilesCommand(const Options& options) {
+  const bool render = options.Command == "render";
+  const std::string extension = render ? "." + (options.Format.empty() ? "png" : options.Format) : ".txt";
+  std::vector<std::string> outputs;
+  std::string error;
+  if (!ManyFileOutputs(options.Files, options.Folder, extension, outputs, error)) {
+    return Fail(ExitUsage, error);
+  }
+  std::error_code made;
+  std::filesystem::create_directories(options.Folder, made);
+  if (!std::filesystem::is_directory(options.Folder)) {
+    return Fail(ExitNotWritten, options.Folder + ": cannot be made a folder" +
+                                    (made ? ": " + made.message() : std::string()));
+  }
+  if (render) {
+    const int started = StartRendering();
+    if (started != ExitDone) return started;
+  }
+  return RunManyFiles(options.Files, options.Jobs > 0 ? options.Jobs : AvailableCores(), ExitNotWritten,
+                      [&](size_t i) {
+                        Options one = options;
+                        one.File = options.Files[i];
+                        one.Output = outputs[i];
+                        return render ? RenderStarted(one) : TextCommand(one.File, one.Output);
+                      });
+}
+
 }  // namespace
 
 int RunFileTool(int argc, char** argv) {
@@ -242,6 +339,7 @@ int RunFileTool(int argc, char** argv) {
     return ExitUsage;
   }
   if (!ParseOptions(args, options, error)) return Fail(ExitUsage, error);
+  if (!options.Folder.empty()) return ManyFilesCommand(options);
   if (options.Command == "list") return ListCommand(options);
   if (options.Command == "check") return CheckCommand(options);
   if (options.Command == "text") return TextCommand(options.File, options.Output);

@@ -3,6 +3,8 @@
 //   check FILE [--library ICONS]
 //   render FILE -o OUT.png|OUT.svg [--library ICONS] [--scale N] [--screen] [--pixels]
 //   text FILE [-o OUT.txt]    build TEXT -o FILE   (file_tool/text_commands.h)
+//   render FILE... -d FOLDER [--format png|svg] [--jobs N] [render's options]
+//   text FILE... -d FOLDER [--jobs N]     (file_tool/many_files.h)
 // list and check need only the store. render starts the program as vgadraw
 // does (StartUp, which reads the data files of the current folder, so it runs
 // beside them, in build/run/), loads the files as vgadraw's icon mode does,
