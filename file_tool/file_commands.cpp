@@ -64,22 +64,14 @@ bool HasExtension(const std::string& name, const std::string& extension) {
          name.compare(name.size() - extension.size(), extension.size(), extension) == 0;
 }
 
-bool ParseScale(const std::string& text, int& scale) {
-  if (text.empty() || text.size() > 2) return false;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-  }
-  scale = std::stoi(text);
-  return scale >= 1 && scale <= MaxPngScale;
-}
-
-bool ParseJobs(const std::string& text, int& jobs) {
+// A whole number from 1 to most (below 1000), in decimal digits only.
+bool ParseCount(const std::string& text, int most, int& value) {
   if (text.empty() || text.size() > 3) return false;
   for (char c : text) {
     if (c < '0' || c > '9') return false;
   }
-  jobs = std::stoi(text);
-  return jobs >= 1 && jobs <= MostJobs;
+  value = std::stoi(text);
+  return value >= 1 && value <= most;
 }
 
 // The options of render and text with -d: many FILEs, an output for each.
@@ -125,7 +117,7 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
       if (!has_value) { error = "-o needs a file"; return false; }
       options.Output = args[++i];
     } else if (arg == "--scale" && render) {
-      if (!has_value || !ParseScale(args[++i], options.Scale)) {
+      if (!has_value || !ParseCount(args[++i], MaxPngScale, options.Scale)) {
         error = "--scale needs a whole number from 1 to " + std::to_string(MaxPngScale);
         return false;
       }
@@ -149,7 +141,7 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
       }
       options.Format = args[++i];
     } else if (arg == "--jobs" && many) {
-      if (!has_value || !ParseJobs(args[++i], options.Jobs)) {
+      if (!has_value || !ParseCount(args[++i], MostJobs, options.Jobs)) {
         error = "--jobs needs a whole number from 1 to " + std::to_string(MostJobs);
         return false;
       }
