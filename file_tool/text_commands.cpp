@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "file_tool/file_commands.h"
 #include "file_tool/output_file.h"
@@ -20,17 +22,24 @@ int Fail(int status, const std::string& message) {
   return status;
 }
 
-// The whole of a regular file; false with the reason in error.
+// The whole of a regular file; false with the reason in error. Opened
+// without waiting, so that a pipe with no writer is refused, not waited on.
 bool ReadRegularFile(const std::string& name, std::string& bytes, std::string& error) {
-  std::FILE* in = std::fopen(name.c_str(), "rb");
-  if (in == nullptr) {
+  const int fd = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
     error = std::strerror(errno);
     return false;
   }
   struct stat info;
-  if (fstat(fileno(in), &info) != 0 || !S_ISREG(info.st_mode)) {
-    std::fclose(in);
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    close(fd);
     error = "not a regular file";
+    return false;
+  }
+  std::FILE* in = fdopen(fd, "rb");
+  if (in == nullptr) {
+    error = std::strerror(errno);
+    close(fd);
     return false;
   }
   bytes.clear();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "file_tool/text_grammar.h"
+#include "file_tool/text_writer.h"
 
 namespace {
 
@@ -105,7 +106,11 @@ class Lexer {
 std::string Shown(const Token& token) {
   switch (token.Type) {
     case EndOfLine: return "the end of the line";
-    case Word: return "'" + token.Text + "'";
+    case Word: {
+      // A word of odd bytes is shown with them escaped.
+      const std::string quoted = QuotedText(token.Text);
+      return quoted.size() == token.Text.size() + 2 ? "'" + token.Text + "'" : quoted;
+    }
     case String: return "a string";
     case Open: return "'{'";
     case Close: return "'}'";
@@ -173,7 +178,7 @@ class Reader {
     }
     if (first.Type != Word) throw Failure{first.Column, "expected the name of a record, found " + Shown(first)};
     if (first.Text == TextWord) return Text(lexer);
-    if (first.Text == BytesWord) return Bytes(lexer);
+    if (first.Text == BytesWord) return Bytes(lexer, first.Column);
     if (first.Text == RecordWord) {
       ObjectRecord r = {Required(lexer, "the record's kind"), 0, 0, 0, 0};
       Operands(lexer, r);
@@ -252,7 +257,7 @@ class Reader {
     }
   }
 
-  void Bytes(Lexer& lexer) {
+  void Bytes(Lexer& lexer, int column) {
     std::string bytes;
     Token token = lexer.Next();
     while (const std::optional<int> n = Number(token, 0, ByteLimit - 1)) {
@@ -264,7 +269,7 @@ class Reader {
     }
     if (token.Type != EndOfLine) throw Failure{token.Column, "expected a byte, 0 to 255, found " + Shown(token)};
     if (bytes.empty()) throw Failure{token.Column, "expected a byte, 0 to 255"};
-    if (icon_line_ != 0) throw Failure{1, "the bytes line comes after the icon's '}'"};
+    if (icon_line_ != 0) throw Failure{column, "the bytes line comes after the icon's '}'"};
     out_ += bytes;
     tail_ = true;
   }

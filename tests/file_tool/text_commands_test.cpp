@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "tests/file_tool/tool_fixture.h"
 
 namespace fs = std::filesystem;
@@ -46,6 +48,7 @@ TEST_F(FileToolTest, BuildOfATextWithAnErrorNamesItsLineAndWritesNothing) {
   WriteBytes(Path("bad.txt"), "head\ncolour 4\n  lin 1 2 3 4\n");
   WriteBytes(Path("range.txt"), "line 1 2 3 40000\n");
   WriteBytes(Path("old.dat"), "old bytes!");
+  ASSERT_EQ(mkfifo(Path("pipe").c_str(), 0600), 0);   // no one writes to it
   struct Case {
     const char* name;
     std::vector<std::string> args;
@@ -59,6 +62,7 @@ TEST_F(FileToolTest, BuildOfATextWithAnErrorNamesItsLineAndWritesNothing) {
        "range.txt:1:12: the number 40000 is outside -32768 to 32767"},
       {"missing_text", {"build", "absent.txt", "-o", "new.dat"}, 2, "absent.txt: No such file or directory"},
       {"text_is_a_folder", {"build", ".", "-o", "new.dat"}, 2, ".: not a regular file"},
+      {"text_is_a_pipe", {"build", "pipe", "-o", "new.dat"}, 2, "pipe: not a regular file"},
       {"no_output", {"build", "bad.txt"}, 3, "build needs -o FILE"},
       {"missing_file", {"text", "absent"}, 2, "absent: No such file or directory"},
       {"missing_folder", {"text", "old.dat", "-o", "no/such.txt"}, 4,
@@ -72,7 +76,7 @@ TEST_F(FileToolTest, BuildOfATextWithAnErrorNamesItsLineAndWritesNothing) {
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.err, "vgadraw-file: " + c.err + "\n");
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(StrayFiles({"bad.txt", "range.txt", "old.dat"}), std::vector<std::string>{});
+    EXPECT_EQ(StrayFiles({"bad.txt", "range.txt", "old.dat", "pipe"}), std::vector<std::string>{});
     EXPECT_EQ(ReadText(Path("old.dat")), "old bytes!");
   }
 }

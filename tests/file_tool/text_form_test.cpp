@@ -240,6 +240,8 @@ const ErrorCase ErrorCases[] = {
     {"bytes 1 2 3 4 5 6 7 8 9 10\n", "1:25: at most 9 bytes: ten make a record"},
     {"bytes 1\nhead\n", "2:1: nothing may follow the bytes line"},
     {"bytes 1 a\n", "1:9: expected a byte, 0 to 255, found 'a'"},
+    {"icon 1 {\n  bytes 1\n", "2:3: the bytes line comes after the icon's '}'"},
+    {"line\x01 2\n", "1:1: unknown name \"line\\x01\""},
 };
 
 TEST(TextFormTest, ErrorsNameTheLineTheColumnAndWhatWasExpected) {
