@@ -96,7 +96,7 @@ void BM_Render1000Drawings(benchmark::State& state) {
   fs::remove_all(folder);
 }
 
-BENCHMARK(BM_Render1000Drawings)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_Render1000Drawings)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
 
 }  // namespace
 BENCHMARK_MAIN();
