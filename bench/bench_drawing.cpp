@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/script/script_host.h"
-#include "shell/start_up.h"
+#include "start_up/start_up.h"
 
 int CountNodes(const ObjectList& list) {
   int count = 0;

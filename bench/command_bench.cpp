@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_drawing.h"
-#include "desktop/click_dispatch.h"
+#include "desktop_commands/click_dispatch.h"
 #include "desktop/desktop_layout.h"
 #include "devices/mouse.h"
 #include "platform/script/script_host.h"

@@ -8,8 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "devices/graph.h"
-#include "platform/host.h"
+#include "platform/graphics/graphics.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "bench/bench_drawing.h"
-#include "file_tool/many_files.h"
+#include "vgadraw_file/many_files.h"
 #include "store/list_files.h"
 #include "store/object_list.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "bench/bench_drawing.h"
-#include "devices/graph.h"
+#include "platform/graphics/graphics.h"
 #include "program/drawing_settings.h"
 #include "store/list_files.h"
 #include "store/object_list.h"

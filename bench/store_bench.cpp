@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "bench/bench_drawing.h"
-#include "devices/graph.h"
+#include "platform/graphics/graphics.h"
 #include "store/list_files.h"
 #include "store/object_list.h"
 #include "store/replay.h"

@@ -3,7 +3,7 @@
 // folder holding the .CHR fonts (build/run/).
 #include <benchmark/benchmark.h>
 
-#include "devices/graph.h"
+#include "platform/graphics/graphics.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "desktop/desktop_layout.h"
-#include "devices/graph.h"
+#include "platform/graphics/graphics.h"
 #include "devices/mouse.h"
 #include "program/words.h"
 

@@ -5,7 +5,7 @@
 #include "desktop/desktop_icons.h"
 #include "desktop/desktop_layout.h"
 #include "desktop/layout_files.h"
-#include "devices/graph.h"
+#include "platform/graphics/graphics.h"
 #include "devices/mouse.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "devices/graph.h"
+#include "platform/graphics/graphics.h"
 
 // Saves the write mode and line style, then sets copy mode and solid thin
 // lines; RestoreDialogPen puts the saved ones back.

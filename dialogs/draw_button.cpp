@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "desktop/desktop_layout.h"
-#include "devices/graph.h"
+#include "platform/graphics/graphics.h"
 #include "dialogs/dialog_text.h"
 #include "program/words.h"
 

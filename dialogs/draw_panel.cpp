@@ -1,7 +1,7 @@
 #include "dialogs/draw_panel.h"
 
 #include "desktop/desktop_layout.h"
-#include "devices/graph.h"
+#include "platform/graphics/graphics.h"
 #include "devices/mouse.h"
 #include "program/words.h"
 

@@ -4,7 +4,7 @@
 
 #include "desktop/desktop_layout.h"
 #include "desktop/press_wait.h"
-#include "devices/graph.h"
+#include "platform/graphics/graphics.h"
 #include "devices/mouse.h"
 #include "dialogs/beep.h"
 #include "dialogs/dialog_text.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "desktop/desktop_layout.h"
-#include "devices/graph.h"
+#include "platform/graphics/graphics.h"
 #include "devices/keyboard.h"
 #include "devices/mouse.h"
 #include "dialogs/form_lines.h"

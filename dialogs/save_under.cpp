@@ -3,7 +3,7 @@
 #include <new>
 
 #include "desktop/desktop_layout.h"
-#include "devices/graph.h"
+#include "platform/graphics/graphics.h"
 #include "platform/runtime_error.h"
 
 namespace {

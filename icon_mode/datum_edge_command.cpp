@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "desktop/canvas_repaint.h"
-#include "devices/graph.h"
-#include "devices/pointer_tracking.h"
+#include "desktop_commands/canvas_repaint.h"
+#include "platform/graphics/graphics.h"
+#include "canvas/pointer_tracking.h"
 #include "dialogs/message_box.h"
 #include "program/drawing_settings.h"
 #include "store/datum_edge.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "desktop/canvas_repaint.h"
+#include "desktop_commands/canvas_repaint.h"
 #include "dialogs/form_dialog.h"
 #include "dialogs/form_lines.h"
 #include "dialogs/message_box.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "desktop/canvas_repaint.h"
+#include "desktop_commands/canvas_repaint.h"
 #include "dialogs/form_dialog.h"
 #include "dialogs/form_lines.h"
 #include "dialogs/form_number.h"

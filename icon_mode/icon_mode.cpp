@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
-#include "desktop/canvas_repaint.h"
-#include "desktop/click_dispatch.h"
+#include "desktop_commands/canvas_repaint.h"
+#include "desktop_commands/click_dispatch.h"
 #include "desktop/graphics_start.h"
 #include "desktop/layout_files.h"
-#include "devices/pointer_tracking.h"
+#include "canvas/pointer_tracking.h"
 #include "dialogs/form_lines.h"
 #include "icon_mode/datum_edge_command.h"
 #include "icon_mode/file_commands.h"

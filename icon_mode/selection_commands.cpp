@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "desktop/canvas_repaint.h"
+#include "desktop_commands/canvas_repaint.h"
 #include "devices/mouse.h"
-#include "devices/pointer_tracking.h"
+#include "canvas/pointer_tracking.h"
 #include "store/selection.h"
 #include "store/settings_record.h"
 

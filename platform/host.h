@@ -11,9 +11,9 @@
 // devices/speaker.h and devices/window_close.h.
 //
 // This header is also all a host needs from the rest of the platform: the
-// screen size, the key codes it delivers, the framebuffer it presents
-// (implemented by platform/vga/) and the mouse driver's cursor state
-// (platform/mouse_driver.h, shared by every host).
+// key codes it delivers, the screen size and the framebuffer it presents
+// (platform/graphics/graphics.h, implemented beside it) and the mouse
+// driver's cursor state (platform/mouse_driver.h, shared by every host).
 //
 // The two window hosts (sdl, web) share the rest of what they do alike:
 // platform/press_latch.h (a quick click seen as a held button),
@@ -30,12 +30,8 @@
 
 #include <cstdint>
 
+#include "platform/graphics/graphics.h"   // the screen size and the framebuffer
 #include "platform/mouse_driver.h"
-
-// The size of the screen in pixels, the one definition shared by the hosts
-// and the graphics operations (devices/graph.h).
-constexpr int ScreenWidth = 640;
-constexpr int ScreenHeight = 480;
 
 // The keyboard's character codes as the hosts deliver them and the program's
 // keyboard (devices/keyboard.h) reads them. Printable characters come as
@@ -94,15 +90,3 @@ void HostPresent();
 // HostQuitRequested switches it off.
 bool HostQuitRequested();
 void HostExitOnClose(bool on);
-
-// The framebuffer behind devices/graph.h, as the hosts present it and tests
-// read it: ScreenWidth * ScreenHeight bytes, row by row from the top, each a
-// colour index 0..15.
-const uint8_t* FramebufferPixels();
-
-// Grows whenever a drawing operation may have changed a pixel; a host
-// presents the screen again when it differs from what it last showed.
-uint64_t FramebufferGeneration();
-
-// 0xRRGGBB of colour index i: the standard 16-colour palette.
-extern const uint32_t Palette[16];

@@ -1,7 +1,7 @@
 #include "settings/colour_fill_command.h"
 
 #include "desktop/press_wait.h"
-#include "devices/graph.h"
+#include "platform/graphics/graphics.h"
 #include "devices/mouse.h"
 #include "program/drawing_settings.h"
 #include "program/words.h"

@@ -1,6 +1,6 @@
 #include "settings/drawing_commands.h"
 
-#include "desktop/canvas_repaint.h"
+#include "desktop_commands/canvas_repaint.h"
 #include "devices/mouse.h"
 #include "dialogs/message_box.h"
 #include "store/object_list.h"

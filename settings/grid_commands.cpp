@@ -1,7 +1,7 @@
 #include "settings/grid_commands.h"
 
-#include "desktop/canvas_repaint.h"
-#include "devices/graph.h"
+#include "desktop_commands/canvas_repaint.h"
+#include "platform/graphics/graphics.h"
 #include "devices/mouse.h"
 #include "dialogs/form_dialog.h"
 #include "dialogs/form_lines.h"

@@ -1,9 +1,9 @@
 #include "shell/command_loop.h"
 
-#include "desktop/click_dispatch.h"
+#include "desktop_commands/click_dispatch.h"
 #include "desktop/desktop_layout.h"
-#include "devices/graph.h"
-#include "devices/pointer_tracking.h"
+#include "platform/graphics/graphics.h"
+#include "canvas/pointer_tracking.h"
 #include "dialogs/form_lines.h"
 #include "icon_mode/icon_mode.h"
 #include "program/drawing_settings.h"

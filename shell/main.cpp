@@ -3,7 +3,7 @@
 #include "desktop/graphics_start.h"
 #include "platform/runtime_error.h"
 #include "shell/command_loop.h"
-#include "shell/start_up.h"
+#include "start_up/start_up.h"
 
 int main() {
   InstallHeapOverflowHandler();

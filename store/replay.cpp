@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "devices/canvas_clip.h"
-#include "devices/graph.h"
+#include "canvas/canvas_clip.h"
+#include "platform/graphics/graphics.h"
 #include "program/words.h"
 #include "store/ellipse_frame.h"
 

@@ -1,6 +1,6 @@
 #include "store/replay_state.h"
 
-#include "devices/graph.h"
+#include "platform/graphics/graphics.h"
 
 ReplayStateRecord ReplayState = ReplayStartState;
 

@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "devices/graph.h"
+#include "platform/graphics/graphics.h"
 #include "store/object_list.h"
 
 // Icon references nest at most this deep; deeper ones are passed over.

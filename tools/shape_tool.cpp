@@ -1,9 +1,9 @@
 #include "tools/shape_tool.h"
 
-#include "devices/canvas_clip.h"
-#include "devices/graph.h"
+#include "canvas/canvas_clip.h"
+#include "platform/graphics/graphics.h"
 #include "devices/mouse.h"
-#include "devices/pointer_tracking.h"
+#include "canvas/pointer_tracking.h"
 #include "program/drawing_settings.h"
 #include "program/words.h"
 #include "store/ellipse_frame.h"

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "devices/canvas_clip.h"
-#include "devices/graph.h"
+#include "canvas/canvas_clip.h"
+#include "platform/graphics/graphics.h"
 #include "devices/mouse.h"
-#include "devices/pointer_tracking.h"
+#include "canvas/pointer_tracking.h"
 #include "dialogs/form_dialog.h"
 #include "dialogs/form_lines.h"
 #include "dialogs/save_under.h"

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "shell/start_up.h"
+#include "start_up/start_up.h"
 #include "store/list_files.h"
 #include "store/object_list.h"
 #include "store/replay.h"

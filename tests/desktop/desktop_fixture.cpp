@@ -2,7 +2,7 @@
 
 #include "desktop/desktop_icons.h"
 #include "desktop/desktop_layout.h"
-#include "devices/graph.h"
+#include "platform/graphics/graphics.h"
 #include "dialogs/draw_panel.h"
 #include "program/drawing_settings.h"
 #include "store/replay.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "desktop/desktop_layout.h"
-#include "devices/graph.h"
+#include "platform/graphics/graphics.h"
 #include "platform/mouse_driver.h"
 #include "tests/desktop/desktop_fixture.h"
 

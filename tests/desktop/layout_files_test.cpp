@@ -17,7 +17,7 @@
 #include "desktop/desktop_icons.h"
 #include "desktop/desktop_layout.h"
 #include "desktop/graphics_start.h"
-#include "devices/graph.h"
+#include "platform/graphics/graphics.h"
 #include "program/drawing_settings.h"
 #include "tests/desktop/desktop_fixture.h"
 

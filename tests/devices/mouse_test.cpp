@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "devices/graph.h"
-#include "devices/pointer_tracking.h"
+#include "platform/graphics/graphics.h"
+#include "canvas/pointer_tracking.h"
 #include "platform/mouse_driver.h"
 #include "platform/script/script_host.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "devices/graph.h"
+#include "platform/graphics/graphics.h"
 #include "tests/fixture/session.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "desktop/desktop_layout.h"
-#include "devices/graph.h"
+#include "platform/graphics/graphics.h"
 #include "tests/fixture/session.h"
 
 namespace {

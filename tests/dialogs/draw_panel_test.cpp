@@ -3,9 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "desktop/desktop_layout.h"
-#include "devices/graph.h"
+#include "platform/graphics/graphics.h"
 #include "devices/mouse.h"
-#include "platform/host.h"
 #include "platform/mouse_driver.h"
 #include "platform/script/script_host.h"
 #include "tests/fixture/session.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "desktop/desktop_layout.h"
-#include "devices/graph.h"
+#include "platform/graphics/graphics.h"
 #include "devices/mouse.h"
 #include "platform/mouse_driver.h"
 #include "platform/script/script_host.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "desktop/desktop_layout.h"
-#include "devices/graph.h"
+#include "platform/graphics/graphics.h"
 #include "dialogs/form_lines.h"
 #include "dialogs/message_box.h"
 #include "platform/mouse_driver.h"

@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "desktop/desktop_layout.h"
-#include "devices/graph.h"
+#include "platform/graphics/graphics.h"
 #include "tests/fixture/session.h"
 
 namespace {

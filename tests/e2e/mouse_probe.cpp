@@ -9,7 +9,7 @@
 // plays a beep of 20 tones of 2 ms, 400 to 590 Hz, before it logs.
 #include <cstdio>
 
-#include "devices/graph.h"
+#include "platform/graphics/graphics.h"
 #include "devices/keyboard.h"
 #include "devices/mouse.h"
 #include "devices/speaker.h"

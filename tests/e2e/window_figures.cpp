@@ -39,9 +39,9 @@
 #include <thread>
 #include <vector>
 
-#include "platform/host.h"
+#include "platform/graphics/graphics.h"
 #include "platform/script/script_host.h"
-#include "shell/start_up.h"
+#include "start_up/start_up.h"
 
 namespace {
 

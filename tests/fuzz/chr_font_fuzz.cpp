@@ -11,10 +11,10 @@
 
 #include <unistd.h>
 
-#include "devices/graph.h"
-#include "platform/vga/text/chr_font.h"
-#include "platform/vga/text/stroked_fonts.h"
-#include "platform/vga/text/text_style.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/text/chr_font.h"
+#include "platform/graphics/text/stroked_fonts.h"
+#include "platform/graphics/text/text_style.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "file_tool/file_commands.h"
+#include "vgadraw_file/commands.h"
 #include "tests/fuzz/file_tool_args.h"
 #include "tests/fuzz/fuzz_support.h"
 

@@ -1,6 +1,6 @@
 #include "tests/fuzz/file_tool_args.h"
 
-#include "file_tool/file_commands.h"
+#include "vgadraw_file/commands.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace {

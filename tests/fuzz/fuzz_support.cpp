@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 #include "platform/script/script_host.h"
-#include "platform/vga/text/stroked_fonts.h"
-#include "shell/start_up.h"
+#include "platform/graphics/text/stroked_fonts.h"
+#include "start_up/start_up.h"
 #include "store/object_list.h"
 
 namespace fs = std::filesystem;

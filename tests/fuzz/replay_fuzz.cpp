@@ -7,8 +7,8 @@
 #include <cstring>
 #include <vector>
 
-#include "desktop/canvas_repaint.h"
-#include "platform/host.h"
+#include "desktop_commands/canvas_repaint.h"
+#include "platform/graphics/graphics.h"
 #include "program/drawing_settings.h"
 #include "store/list_files.h"
 #include "store/object_list.h"

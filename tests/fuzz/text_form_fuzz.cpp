@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "file_tool/text_reader.h"
-#include "file_tool/text_writer.h"
+#include "vgadraw_file/text_reader.h"
+#include "vgadraw_file/text_writer.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace {

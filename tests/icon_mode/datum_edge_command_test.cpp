@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
-#include "desktop/canvas_repaint.h"
-#include "devices/graph.h"
+#include "desktop_commands/canvas_repaint.h"
+#include "platform/graphics/graphics.h"
 #include "devices/mouse.h"
-#include "devices/pointer_tracking.h"
+#include "canvas/pointer_tracking.h"
 #include "dialogs/message_box.h"
 #include "icon_mode/datum_edge_command.h"
 #include "platform/script/script_host.h"

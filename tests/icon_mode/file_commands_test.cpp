@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "desktop/canvas_repaint.h"
+#include "desktop_commands/canvas_repaint.h"
 #include "desktop/desktop_layout.h"
 #include "devices/mouse.h"
 #include "icon_mode/file_commands.h"
 #include "icon_mode/icon_mode.h"
 #include "platform/script/script_host.h"
 #include "program/drawing_settings.h"
-#include "shell/start_up.h"
+#include "start_up/start_up.h"
 #include "store/icon_library.h"
 #include "store/list_files.h"
 #include "store/object_list.h"

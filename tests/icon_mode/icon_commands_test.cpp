@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "desktop/canvas_repaint.h"
+#include "desktop_commands/canvas_repaint.h"
 #include "dialogs/form_dialog.h"
 #include "dialogs/form_lines.h"
 #include "icon_mode/icon_commands.h"

@@ -14,7 +14,7 @@
 #include "desktop/desktop_layout.h"
 #include "devices/mouse.h"
 #include "dialogs/message_box.h"
-#include "platform/host.h"
+#include "platform/graphics/graphics.h"
 #include "platform/script/script_host.h"
 #include "program/drawing_settings.h"
 #include "tests/fixture/dialog_probe.h"

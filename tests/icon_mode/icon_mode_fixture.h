@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "devices/graph.h"
+#include "platform/graphics/graphics.h"
 #include "store/object_list.h"
 #include "tests/fixture/records.h"
 #include "tests/fixture/script_input.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "desktop/canvas_repaint.h"
+#include "desktop_commands/canvas_repaint.h"
 #include "desktop/desktop_layout.h"
 #include "desktop/graphics_start.h"
 #include "desktop/layout_files.h"
@@ -21,7 +21,7 @@
 #include "platform/mouse_driver.h"
 #include "platform/script/script_host.h"
 #include "shell/command_loop.h"
-#include "shell/start_up.h"
+#include "start_up/start_up.h"
 #include "store/icon_library.h"
 #include "store/object_list.h"
 #include "store/selection.h"

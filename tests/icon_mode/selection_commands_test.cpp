@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "desktop/canvas_repaint.h"
+#include "desktop_commands/canvas_repaint.h"
 #include "devices/mouse.h"
 #include "icon_mode/selection_commands.h"
 #include "platform/mouse_driver.h"

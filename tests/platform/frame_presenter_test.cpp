@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "devices/graph.h"
+#include "platform/graphics/graphics.h"
 
 namespace {
 

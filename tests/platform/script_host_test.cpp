@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "devices/graph.h"
+#include "platform/graphics/graphics.h"
 #include "devices/keyboard.h"
 #include "devices/mouse.h"
 #include "devices/speaker.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "desktop/canvas_repaint.h"
+#include "desktop_commands/canvas_repaint.h"
 #include "desktop/desktop_layout.h"
-#include "devices/graph.h"
+#include "platform/graphics/graphics.h"
 #include "dialogs/form_dialog.h"
 #include "dialogs/form_lines.h"
 #include "dialogs/message_box.h"
@@ -19,7 +19,7 @@
 #include "settings/font_command.h"
 #include "settings/grid_commands.h"
 #include "settings/switch_commands.h"
-#include "shell/start_up.h"
+#include "start_up/start_up.h"
 #include "store/list_files.h"
 #include "store/replay_state.h"
 #include "tests/fixture/dialog_probe.h"

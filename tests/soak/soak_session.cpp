@@ -14,17 +14,17 @@
 #include <string>
 #include <vector>
 
-#include "desktop/canvas_repaint.h"
-#include "desktop/click_dispatch.h"
+#include "desktop_commands/canvas_repaint.h"
+#include "desktop_commands/click_dispatch.h"
 #include "desktop/desktop_layout.h"
 #include "desktop/graphics_start.h"
-#include "devices/graph.h"
+#include "platform/graphics/graphics.h"
 #include "devices/mouse.h"
 #include "platform/host.h"
 #include "platform/script/script_host.h"
 #include "program/drawing_settings.h"
 #include "shell/command_loop.h"
-#include "shell/start_up.h"
+#include "start_up/start_up.h"
 #include "store/list_files.h"
 #include "store/object_list.h"
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "devices/graph.h"
+#include "platform/graphics/graphics.h"
 #include "store/icon_library.h"
 #include "store/list_files.h"
 #include "store/object_list.h"

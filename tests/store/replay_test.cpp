@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "devices/canvas_clip.h"
-#include "devices/graph.h"
+#include "canvas/canvas_clip.h"
+#include "platform/graphics/graphics.h"
 #include "program/drawing_settings.h"
 #include "store/ellipse_frame.h"
 #include "store/object_list.h"

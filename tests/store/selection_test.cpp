@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "devices/canvas_clip.h"
-#include "devices/graph.h"
+#include "canvas/canvas_clip.h"
+#include "platform/graphics/graphics.h"
 #include "program/drawing_settings.h"
 #include "program/words.h"
 #include "store/icon_library.h"

@@ -6,10 +6,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "devices/graph.h"
-#include "platform/host.h"
+#include "platform/graphics/graphics.h"
 #include "platform/script/script_host.h"
-#include "shell/start_up.h"
+#include "start_up/start_up.h"
 
 void FreshDevice() {
   int driver = VGA, mode = VGAHi;

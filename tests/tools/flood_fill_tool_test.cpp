@@ -6,8 +6,8 @@
 #include <ostream>
 #include <vector>
 
-#include "desktop/canvas_repaint.h"
-#include "devices/graph.h"
+#include "desktop_commands/canvas_repaint.h"
+#include "platform/graphics/graphics.h"
 #include "devices/mouse.h"
 #include "platform/mouse_driver.h"
 #include "platform/script/script_host.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "devices/graph.h"
+#include "platform/graphics/graphics.h"
 #include "devices/mouse.h"
 #include "platform/mouse_driver.h"
 #include "platform/script/script_host.h"

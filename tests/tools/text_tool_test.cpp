@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "desktop/canvas_repaint.h"
+#include "desktop_commands/canvas_repaint.h"
 #include "desktop/desktop_layout.h"
-#include "devices/graph.h"
+#include "platform/graphics/graphics.h"
 #include "devices/mouse.h"
 #include "dialogs/form_lines.h"
 #include "platform/mouse_driver.h"

@@ -5,12 +5,11 @@
 #include <cstdio>
 #include <string>
 
-#include "desktop/canvas_repaint.h"
-#include "devices/graph.h"
-#include "platform/host.h"
+#include "desktop_commands/canvas_repaint.h"
+#include "platform/graphics/graphics.h"
 #include "platform/script/script_host.h"
 #include "program/drawing_settings.h"
-#include "shell/start_up.h"
+#include "start_up/start_up.h"
 #include "store/list_files.h"
 
 void ExpectClipIsTheScreen() {

@@ -1,0 +1,79 @@
+#include "platform/graphics/text/stroked_fonts.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/graphics/text/glyph_raster.h"
+
+namespace {
+
+constexpr const char* FileNames[LastStrokedFont + 1] = {
+    nullptr,    "TRIP.CHR", "LITT.CHR", "SANS.CHR", "GOTH.CHR",
+    "SCRI.CHR", "SIMP.CHR", "TSCR.CHR", "LCOM.CHR", "EURO.CHR",
+};
+
+// A font file holds at most a 16-bit header size plus 16-bit data size;
+// whatever lies beyond is never looked at, so it is not read.
+constexpr size_t MaxFontFileBytes = 2 * 65535;
+
+struct FontCache {
+  bool tried[LastStrokedFont + 1];
+  bool loaded[LastStrokedFont + 1];
+  StrokedFont font[LastStrokedFont + 1];
+};
+
+FontCache Cache;
+
+// Reads up to MaxFontFileBytes of a regular file. Opened without blocking,
+// so a FIFO or device under a font's name cannot stall the program.
+bool ReadFontFile(const char* name, std::vector<uint8_t>& bytes) {
+  int fd = open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info;
+  bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  if (ok) {
+    size_t want = static_cast<uint64_t>(info.st_size) < MaxFontFileBytes
+                      ? static_cast<size_t>(info.st_size)
+                      : MaxFontFileBytes;
+    bytes.resize(want);
+    size_t got = 0;
+    while (got < want) {
+      ssize_t n = read(fd, bytes.data() + got, want - got);
+      if (n <= 0) break;
+      got += static_cast<size_t>(n);
+    }
+    bytes.resize(got);
+  }
+  close(fd);
+  return ok;
+}
+
+}  // namespace
+
+const char* StrokedFontFileName(int font) {
+  return font >= FirstStrokedFont && font <= LastStrokedFont ? FileNames[font] : nullptr;
+}
+
+const StrokedFont* StrokedFontFor(int font) {
+  if (font < FirstStrokedFont || font > LastStrokedFont) return nullptr;
+  if (!Cache.tried[font]) {
+    Cache.tried[font] = true;
+    std::vector<uint8_t> bytes;
+    Cache.loaded[font] = ReadFontFile(FileNames[font], bytes) &&
+                         ParseChrFont(bytes.data(), bytes.size(), Cache.font[font]);
+  }
+  return Cache.loaded[font] ? &Cache.font[font] : nullptr;
+}
+
+void ForgetLoadedFonts() {
+  ForgetGlyphRasters();
+  for (int f = FirstStrokedFont; f <= LastStrokedFont; ++f) {
+    Cache.tried[f] = false;
+    Cache.loaded[f] = false;
+    Cache.font[f].points = std::vector<StrokePoint>();
+  }
+}

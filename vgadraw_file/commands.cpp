@@ -1,0 +1,340 @@
+#include "vgadraw_file/commands.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "desktop_commands/canvas_repaint.h"
+#include "desktop/layout_files.h"
+#include "platform/graphics/graphics.h"
+#include "vgadraw_file/canvas_png.h"
+#include "vgadraw_file/canvas_svg.h"
+#include "vgadraw_file/drawing_svg.h"
+#include "vgadraw_file/file_check.h"
+#include "vgadraw_file/file_records.h"
+#include "vgadraw_file/many_files.h"
+#include "vgadraw_file/record_listing.h"
+#include "vgadraw_file/text_commands.h"
+#include "program/drawing_settings.h"
+#include "start_up/start_up.h"
+#include "store/object_list.h"
+
+namespace {
+
+constexpr const char* ToolName = "vgadraw-file";
+constexpr const char* Usage =
+    "usage: vgadraw-file list FILE [--as drawing|library]\n"
+    "       vgadraw-file check FILE [--library ICONS]\n"
+    "       vgadraw-file render FILE -o OUT.png|OUT.svg [--library ICONS] [--scale N] [--screen]\n"
+    "                                                   [--pixels]\n"
+    "       vgadraw-file render FILE... -d FOLDER [--format png|svg] [--jobs N] [--library ICONS]\n"
+    "                                       [--scale N] [--screen] [--pixels]\n"
+    "       vgadraw-file text FILE [-o OUT.txt]\n"
+    "       vgadraw-file text FILE... -d FOLDER [--jobs N]\n"
+    "       vgadraw-file build TEXT -o FILE";
+
+struct Options {
+  std::string Command;
+  std::string File;
+  std::string Library;
+  std::string Output;
+  std::string As;
+  int Scale = 1;
+  bool Screen = false;
+  bool Pixels = false;   // an SVG of the replayed pixels rather than of shapes
+  std::vector<std::string> Files;   // every FILE: several go with -d
+  std::string Folder;               // -d: an output per FILE, in this folder
+  std::string Format;               // --format of render -d
+  int Jobs = 0;                     // --jobs: files done at once; 0 for one per core
+};
+
+// The most files --jobs does at once.
+constexpr int MostJobs = 999;
+
+int Fail(int status, const std::string& message) {
+  std::fprintf(stderr, "%s: %s\n", ToolName, message.c_str());
+  return status;
+}
+
+// Whether name ends in extension and has more before it.
+bool HasExtension(const std::string& name, const std::string& extension) {
+  return name.size() > extension.size() &&
+         name.compare(name.size() - extension.size(), extension.size(), extension) == 0;
+}
+
+// A whole number from 1 to most (below 1000), in decimal digits only.
+bool ParseCount(const std::string& text, int most, int& value) {
+  if (text.empty() || text.size() > 3) return false;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  value = std::stoi(text);
+  return value >= 1 && value <= most;
+}
+
+// The options of render and text with -d: many FILEs, an output for each.
+bool CheckManyFiles(const Options& options, std::string& error) {
+  if (options.Folder.empty()) {
+    error = options.Files.size() > 1 ? "more than one FILE goes with -d FOLDER"
+                                     : (options.Jobs != 0 ? "--jobs" : "--format") + std::string(" goes with -d FOLDER");
+    return false;
+  }
+  if (!options.Output.empty()) {
+    error = "-o and -d do not go together: -d names each output after its FILE";
+    return false;
+  }
+  if (options.Pixels && options.Format != "svg") {
+    error = "--pixels goes with --format svg";
+    return false;
+  }
+  return true;
+}
+
+// The options of the command; false with the reason in error.
+bool ParseOptions(const std::vector<std::string>& args, Options& options, std::string& error) {
+  if (args.empty()) {
+    error = "no command";
+    return false;
+  }
+  options.Command = args[0];
+  if (options.Command != "list" && options.Command != "check" && options.Command != "render" &&
+      options.Command != "text" && options.Command != "build") {
+    error = "unknown command '" + options.Command + "'";
+    return false;
+  }
+  const bool render = options.Command == "render";
+  const bool text_form = options.Command == "text" || options.Command == "build";
+  const bool many = render || options.Command == "text";
+  for (size_t i = 1; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    const bool has_value = i + 1 < args.size();
+    if (arg == "--library" && options.Command != "list" && !text_form) {
+      if (!has_value) { error = "--library needs a file"; return false; }
+      options.Library = args[++i];
+    } else if (arg == "-o" && (render || text_form)) {
+      if (!has_value) { error = "-o needs a file"; return false; }
+      options.Output = args[++i];
+    } else if (arg == "--scale" && render) {
+      if (!has_value || !ParseCount(args[++i], MaxPngScale, options.Scale)) {
+        error = "--scale needs a whole number from 1 to " + std::to_string(MaxPngScale);
+        return false;
+      }
+    } else if (arg == "--screen" && render) {
+      options.Screen = true;
+    } else if (arg == "--pixels" && render) {
+      options.Pixels = true;
+    } else if (arg == "--as" && options.Command == "list") {
+      if (!has_value || (args[i + 1] != "drawing" && args[i + 1] != "library")) {
+        error = "--as needs 'drawing' or 'library'";
+        return false;
+      }
+      options.As = args[++i];
+    } else if (arg == "-d" && many) {
+      if (!has_value) { error = "-d needs a folder"; return false; }
+      options.Folder = args[++i];
+    } else if (arg == "--format" && render) {
+      if (!has_value || (args[i + 1] != "png" && args[i + 1] != "svg")) {
+        error = "--format needs 'png' or 'svg'";
+        return false;
+      }
+      options.Format = args[++i];
+    } else if (arg == "--jobs" && many) {
+      if (!has_value || !ParseCount(args[++i], MostJobs, options.Jobs)) {
+        error = "--jobs needs a whole number from 1 to " + std::to_string(MostJobs);
+        return false;
+      }
+    } else if (!arg.empty() && arg[0] == '-') {
+      error = "unknown option '" + arg + "' for " + options.Command;
+      return false;
+    } else if (options.File.empty() || many) {
+      if (options.File.empty()) options.File = arg;
+      options.Files.push_back(arg);
+    } else {
+      error = "more than one FILE: '" + arg + "'";
+      return false;
+    }
+  }
+  if (options.File.empty()) {
+    error = options.Command + " needs a FILE";
+    return false;
+  }
+  if (!options.Folder.empty() || options.Files.size() > 1 || !options.Format.empty() || options.Jobs != 0) {
+    return CheckManyFiles(options, error);
+  }
+  if (options.Command == "build" && options.Output.empty()) {
+    error = "build needs -o FILE";
+    return false;
+  }
+  if (render && options.Output.empty()) {
+    error = "render needs -o OUT.png or -o OUT.svg";
+    return false;
+  }
+  if (render && !HasExtension(options.Output, ".png") && !HasExtension(options.Output, ".svg")) {
+    error = "the output must be a .png or .svg file: '" + options.Output + "'";
+    return false;
+  }
+  if (options.Pixels && !HasExtension(options.Output, ".svg")) {
+    error = "--pixels goes with an .svg output";
+    return false;
+  }
+  return true;
+}
+
+// Loads name into list as vgadraw does; false, with the reason on standard
+// error, when vgadraw would refuse it.
+bool Load(int list, const std::string& name, FileRecords& records) {
+  const FileResult result = LoadFileRecords(list, name, records);
+  if (result == FileDone) return true;
+  std::fprintf(stderr, "%s: %s: %s\n", ToolName, name.c_str(), FileResultText(result));
+  return false;
+}
+
+int ListCommand(const Options& options) {
+  SetUpStore();
+  FileRecords file;
+  if (!Load(DrawingListNumber, options.File, file)) return ExitRefused;
+  const bool library = options.As.empty() ? LooksLikeLibrary(file) : options.As == "library";
+  std::fputs(FileListing(file.Records, library).c_str(), stdout);
+  return ExitDone;
+}
+
+int CheckCommand(const Options& options) {
+  SetUpStore();
+  FileRecords file;
+  if (!Load(DrawingListNumber, options.File, file)) return ExitRefused;
+  const bool library = LooksLikeLibrary(file);
+  std::vector<std::string> findings;
+  if (library) {
+    if (!options.Library.empty()) {
+      return Fail(ExitUsage, options.File + " is an icons file; --library goes with a drawing");
+    }
+    SetUpStore();
+    if (!Load(IconLibraryList, options.File, file)) return ExitRefused;
+    findings = CheckLibrary(file);
+  } else {
+    FileRecords icons;
+    if (!options.Library.empty() && !Load(IconLibraryList, options.Library, icons)) {
+      return ExitRefused;
+    }
+    findings = CheckDrawing(file, options.Library.empty() ? nullptr : &icons);
+  }
+  for (const std::string& finding : findings) std::printf("%s\n", finding.c_str());
+  const char* what = library ? "icons file" : "drawing";
+  if (findings.empty()) {
+    std::printf("%s: %s: vgadraw loads it and draws all of it as recorded\n",
+                options.File.c_str(), what);
+    return ExitDone;
+  }
+  std::printf("%s: %s: vgadraw loads it; %zu finding%s\n", options.File.c_str(), what,
+              findings.size(), findings.size() == 1 ? "" : "s");
+  return ExitFindings;
+}
+
+// Whether start-up finds the data files it reads in the current folder.
+bool DataFilesHere() {
+  std::error_code error;
+  for (std::string_view name : {MainIconSetFile, DesktopLayoutFile}) {
+    if (!std::filesystem::is_regular_file(std::filesystem::path(name), error)) return false;
+  }
+  return true;
+}
+
+// Starts the program as vgadraw starts, for render; ExitDone when it could.
+int StartRendering() {
+  if (!DataFilesHere()) {
+    return Fail(ExitNotWritten, "render runs beside vgadraw's data files (" +
+                                    std::string(MainIconSetFile) + ", " +
+                                    std::string(DesktopLayoutFile) +
+                                    "): they are not in the current folder");
+  }
+  StartUp();
+  return ExitDone;
+}
+
+// render once the program has started.
+int RenderStarted(const Options& options) {
+  FileRecords records;
+  if (!options.Library.empty() && !Load(IconLibraryList, options.Library, records)) {
+    return ExitRefused;
+  }
+  if (!Load(DrawingListNumber, options.File, records)) return ExitRefused;
+  int16_t x1 = Canvas.CanvasLeft;
+  int16_t y1 = Canvas.CanvasTop;
+  int16_t x2 = Canvas.CanvasRight;
+  int16_t y2 = Canvas.CanvasBottom;
+  if (options.Screen) {
+    x1 = 0;
+    y1 = 0;
+    x2 = ScreenWidth - 1;
+    y2 = ScreenHeight - 1;
+  }
+  std::string error;
+  bool written;
+  if (HasExtension(options.Output, ".svg") && !options.Pixels) {
+    // The shapes are written as the replay draws them onto the canvas that
+    // start-up left empty.
+    written = WriteDrawingSvg(options.Output, x1, y1, x2, y2, options.Scale, error);
+  } else {
+    RepaintCanvas();
+    written = options.Pixels
+                  ? WriteFramebufferSvg(options.Output, x1, y1, x2, y2, options.Scale, error)
+                  : WriteFramebufferPng(options.Output, x1, y1, x2, y2, options.Scale, error);
+  }
+  if (!written) return Fail(ExitNotWritten, options.Output + ": cannot be written: " + error);
+  return ExitDone;
+}
+
+int RenderCommand(const Options& options) {
+  const int started = StartRendering();
+  return started != ExitDone ? started : RenderStarted(options);
+}
+
+// render or text with -d: each FILE's output in the folder, the files spread
+// over processes (vgadraw_file/many_files.h), each from the program as started here.
+int ManyFilesCommand(const Options& options) {
+  const bool render = options.Command == "render";
+  const std::string extension = render ? "." + (options.Format.empty() ? "png" : options.Format) : ".txt";
+  std::vector<std::string> outputs;
+  std::string error;
+  if (!ManyFileOutputs(options.Files, options.Folder, extension, outputs, error)) {
+    return Fail(ExitUsage, error);
+  }
+  std::error_code made;
+  std::filesystem::create_directories(options.Folder, made);
+  if (!std::filesystem::is_directory(options.Folder)) {
+    return Fail(ExitNotWritten, options.Folder + ": cannot be made a folder" +
+                                    (made ? ": " + made.message() : std::string()));
+  }
+  if (render) {
+    const int started = StartRendering();
+    if (started != ExitDone) return started;
+  }
+  return RunManyFiles(options.Files, options.Jobs > 0 ? options.Jobs : AvailableCores(), ExitNotWritten,
+                      [&](size_t i) {
+                        Options one = options;
+                        one.File = options.Files[i];
+                        one.Output = outputs[i];
+                        return render ? RenderStarted(one) : TextCommand(one.File, one.Output);
+                      });
+}
+
+}  // namespace
+
+int RunFileTool(int argc, char** argv) {
+  const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  Options options;
+  std::string error;
+  if (args.empty()) {
+    std::fprintf(stderr, "%s\n", Usage);
+    return ExitUsage;
+  }
+  if (!ParseOptions(args, options, error)) return Fail(ExitUsage, error);
+  if (!options.Folder.empty()) return ManyFilesCommand(options);
+  if (options.Command == "list") return ListCommand(options);
+  if (options.Command == "check") return CheckCommand(options);
+  if (options.Command == "text") return TextCommand(options.File, options.Output);
+  if (options.Command == "build") return BuildCommand(options.File, options.Output);
+  return RenderCommand(options);
+}

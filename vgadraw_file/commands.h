@@ -1,0 +1,24 @@
+// The commands of vgadraw-file, from the command line to the exit status:
+//   list FILE [--as drawing|library]
+//   check FILE [--library ICONS]
+//   render FILE -o OUT.png|OUT.svg [--library ICONS] [--scale N] [--screen] [--pixels]
+//   text FILE [-o OUT.txt]    build TEXT -o FILE   (vgadraw_file/text_commands.h)
+//   render FILE... -d FOLDER [--format png|svg] [--jobs N] [render's options]
+//   text FILE... -d FOLDER [--jobs N]     (vgadraw_file/many_files.h)
+// list and check need only the store. render starts the program as vgadraw
+// does (StartUp, which reads the data files of the current folder, so it runs
+// beside them, in build/run/), loads the files as vgadraw's icon mode does,
+// repairs the canvas and writes it, or with --screen the whole screen, as a
+// PNG or, for a name ending in .svg, as an SVG of the drawing's shapes
+// (vgadraw_file/drawing_svg.h); with --pixels, an SVG of the replayed pixels.
+#pragma once
+
+// Exit statuses.
+constexpr int ExitDone = 0;
+constexpr int ExitFindings = 1;     // check: vgadraw loads it, with findings
+constexpr int ExitRefused = 2;      // vgadraw would refuse the file (or the library)
+constexpr int ExitUsage = 3;        // wrong command or option
+constexpr int ExitNotWritten = 4;   // the output cannot be written, or render cannot start
+
+// Runs one command; problems are one line on standard error.
+int RunFileTool(int argc, char** argv);

@@ -1,0 +1,56 @@
+#include "vgadraw_file/file_records.h"
+
+#include <cstdint>
+#include <cstdio>
+
+namespace {
+
+constexpr size_t RecordBytes = 10;
+
+int16_t GetWord(const unsigned char* in) {
+  return static_cast<int16_t>(static_cast<uint16_t>(in[0] | (in[1] << 8)));
+}
+
+}  // namespace
+
+FileResult LoadFileRecords(int list, const std::string& name, FileRecords& file) {
+  file.Records.clear();
+  file.HeadReplaced = false;
+  const FileResult loaded = LoadList(list, name);
+  if (loaded != FileDone) return loaded;
+  std::vector<unsigned char> bytes;
+  std::FILE* in = std::fopen(name.c_str(), "rb");
+  if (in == nullptr) return FileCannotOpen;
+  unsigned char block[1 << 16];
+  size_t got;
+  while ((got = std::fread(block, 1, sizeof block, in)) > 0) bytes.insert(bytes.end(), block, block + got);
+  const bool failed = std::ferror(in) != 0;
+  std::fclose(in);
+  // The loader has just checked the file; one that changed since is a failed read.
+  if (failed || bytes.empty() || bytes.size() % RecordBytes != 0) return FileReadFailed;
+  for (size_t at = 0; at < bytes.size(); at += RecordBytes) {
+    const unsigned char* r = bytes.data() + at;
+    file.Records.push_back({GetWord(r), GetWord(r + 2), GetWord(r + 4), GetWord(r + 6),
+                            GetWord(r + 8)});
+  }
+  file.HeadReplaced = file.Records.front().Kind >= KindHead;
+  return FileDone;
+}
+
+bool LooksLikeLibrary(const FileRecords& file) {
+  const std::vector<ObjectRecord>& r = file.Records;
+  if (r.size() < 3 || r[0].Kind != KindHead || r[2].Kind != KindHead) return false;
+  for (const ObjectRecord& record : r) {
+    if (record.Kind == KindIconEnd) return true;
+  }
+  return false;
+}
+
+std::vector<int> FileIndexes(const FileRecords& file, const ObjectList& list) {
+  std::vector<int> indexes;
+  int index = file.HeadReplaced ? 0 : -1;
+  for (const ObjectNode* node = list.Head; node != nullptr; node = NextInList(list, node)) {
+    indexes.push_back(index++);
+  }
+  return indexes;
+}

@@ -1,0 +1,140 @@
+#include "vgadraw_file/pixel_region.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+
+namespace {
+
+constexpr uint8_t NoEdge = 0xFF;
+
+// Eight cells of the set in one word.
+constexpr uint64_t AllSet = 0x0101010101010101ULL;
+bool AllSetAt(const uint8_t* cells) {
+  uint64_t word;
+  std::memcpy(&word, cells, sizeof word);
+  return word == AllSet;
+}
+
+}   // namespace
+
+void AppendRegionOutline(const PixelRegion& r, std::string& d) {
+  // A boundary edge of a pixel is one unit long, from a corner (numbered
+  // y * (Width + 1) + x) in a direction: 0 right, 1 down, 2 left, 3 up. At
+  // most two edges leave a corner; out[2 * corner] and out[2 * corner + 1]
+  // hold their directions, NoEdge where there is none or it has been used.
+  const uint32_t stride = static_cast<uint32_t>(r.Width) + 1;
+  const size_t corners = static_cast<size_t>(stride) * (static_cast<size_t>(r.Height) + 1);
+  // The buffers are kept from call to call: a flood fill of the canvas
+  // traces a screenful, and fresh memory for it costs more than the tracing.
+  static std::vector<uint8_t> out;
+  static std::vector<uint32_t> starts;   // corners that some edge leaves, in order
+  static std::vector<uint8_t> cells;
+  out.assign(2 * corners, NoEdge);
+  starts.clear();
+  const auto add = [&](uint32_t corner, uint8_t direction) {
+    uint8_t* slot = &out[2 * static_cast<size_t>(corner)];
+    if (slot[0] == NoEdge) {
+      slot[0] = direction;
+      starts.push_back(corner);
+    } else {
+      slot[1] = direction;
+    }
+  };
+  // The set with a clear border round it, so that neighbours need no tests.
+  const size_t padded = static_cast<size_t>(r.Width) + 2;
+  cells.assign(padded * (static_cast<size_t>(r.Height) + 2), 0);
+  for (int y = 0; y < r.Height; ++y) {
+    const uint8_t* from = r.Cells.data() + static_cast<size_t>(y) * r.Width;
+    uint8_t* to = cells.data() + (static_cast<size_t>(y) + 1) * padded + 1;
+    for (int x = 0; x < r.Width; ++x) to[x] = from[x] != 0;
+  }
+  for (int y = 0; y < r.Height; ++y) {
+    const uint8_t* row = cells.data() + (static_cast<size_t>(y) + 1) * padded + 1;
+    const uint8_t* above = row - padded;
+    const uint8_t* below = row + padded;
+    for (int x = 0; x < r.Width; ++x) {
+      // Eight pixels at once where none has an edge: all outside the set,
+      // or all inside it with their four neighbours.
+      if (x + 8 <= r.Width) {
+        uint64_t here;
+        std::memcpy(&here, row + x, sizeof here);
+        if (here == 0 || (here == AllSet && AllSetAt(above + x) && AllSetAt(below + x) &&
+                          AllSetAt(row + x - 1) && AllSetAt(row + x + 1))) {
+          x += 7;
+          continue;
+        }
+      }
+      if (!row[x]) continue;
+      const uint32_t corner = static_cast<uint32_t>(y) * stride + static_cast<uint32_t>(x);
+      if (!above[x]) add(corner, 0);                // top, rightwards
+      if (!row[x + 1]) add(corner + 1, 1);          // right, down
+      if (!below[x]) add(corner + stride + 1, 2);   // bottom, leftwards
+      if (!row[x - 1]) add(corner + stride, 3);     // left, up
+    }
+  }
+  const int32_t step[4] = {1, static_cast<int32_t>(stride), -1, -static_cast<int32_t>(stride)};
+  // Takes an unused edge leaving corner, preferring direction; NoEdge if none.
+  const auto take = [&](uint32_t corner, uint8_t direction) -> uint8_t {
+    uint8_t* slot = &out[2 * static_cast<size_t>(corner)];
+    const int pick = slot[1] == direction ? 1 : slot[0] != NoEdge ? 0 : 1;
+    const uint8_t taken = slot[pick];
+    slot[pick] = NoEdge;
+    return taken;
+  };
+  // Every corner has as many edges leaving it as arriving, so following
+  // unused edges from any corner closes an outline where it began; where two
+  // outlines touch at a corner, either way on fills the same pixels.
+  struct Run {
+    uint8_t direction;
+    uint32_t end;   // the corner it ends at
+  };
+  std::vector<Run> runs;
+  const auto put = [&](char command, uint32_t value) {
+    char text[16];
+    text[0] = command;
+    const std::to_chars_result done = std::to_chars(text + 1, text + sizeof text, value);
+    d.append(text, done.ptr);
+  };
+  const auto move = [&](uint32_t corner) {
+    put('M', static_cast<uint32_t>(r.Left) + corner % stride);
+    put(' ', static_cast<uint32_t>(r.Top) + corner / stride);
+  };
+  for (uint32_t start : starts) {
+    uint8_t* slot = &out[2 * static_cast<size_t>(start)];
+    while (slot[0] != NoEdge || slot[1] != NoEdge) {
+      // The outline as straight runs, each one command.
+      runs.clear();
+      uint32_t corner = start;
+      uint8_t direction = take(corner, 0);
+      while (direction != NoEdge) {
+        uint8_t next;
+        do {
+          corner += static_cast<uint32_t>(step[direction]);
+          next = take(corner, direction);
+        } while (next == direction);
+        runs.push_back({direction, corner});
+        direction = next;
+      }
+      // The last run ends where the outline began, and Z draws it. When the
+      // outline began halfway along a side, the last run and the first are
+      // that side: it begins at the first run's end instead.
+      size_t first = 0;
+      if (runs.size() > 2 && runs.front().direction == runs.back().direction) {
+        move(runs.front().end);
+        first = 1;
+      } else {
+        move(start);
+      }
+      for (size_t i = first; i + 1 < runs.size(); ++i) {
+        const uint32_t end = runs[i].end;
+        if (runs[i].direction % 2 == 0) {
+          put('H', static_cast<uint32_t>(r.Left) + end % stride);
+        } else {
+          put('V', static_cast<uint32_t>(r.Top) + end / stride);
+        }
+      }
+      d += "Z";
+    }
+  }
+}
