@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -52,6 +53,16 @@ bool ReadRegularFile(const std::string& name, std::string& bytes, std::string& e
   return !failed;
 }
 
+// Whether output names the input file itself, which writing would lose.
+bool IsInput(const std::string& input, const std::string& output) {
+  std::error_code unknown;
+  return !output.empty() && std::filesystem::equivalent(input, output, unknown);
+}
+
+int OutputIsInput(const std::string& output) {
+  return Fail(ExitUsage, output + ": is the input; the output goes to another file");
+}
+
 // The bytes into output, replacing it only once all are written.
 int Write(const std::string& output, const std::string& bytes) {
   OutputFile out;
@@ -69,6 +80,7 @@ int Write(const std::string& output, const std::string& bytes) {
 }  // namespace
 
 int TextCommand(const std::string& file, const std::string& output) {
+  if (IsInput(file, output)) return OutputIsInput(output);
   std::string bytes;
   std::string error;
   if (!ReadRegularFile(file, bytes, error)) return Fail(ExitRefused, file + ": " + error);
@@ -81,6 +93,7 @@ int TextCommand(const std::string& file, const std::string& output) {
 }
 
 int BuildCommand(const std::string& text_file, const std::string& output) {
+  if (IsInput(text_file, output)) return OutputIsInput(output);
   std::string text;
   std::string error;
   if (!ReadRegularFile(text_file, text, error)) return Fail(ExitRefused, text_file + ": " + error);
