@@ -70,7 +70,7 @@ inline constexpr int CharactersPerChunk = 4;
 inline constexpr int TextChunkCount(int n) { return (n + CharactersPerChunk - 1) / CharactersPerChunk + 1; }
 
 // The named kind of that kind, or null when it has no name of its own.
-inline const TextKind* NamedKind(ObjectKind kind) {
+inline const TextKind* NamedKind(int16_t kind) {
   for (const TextKind& k : TextKinds) {
     if (k.Kind == kind) return &k;
   }
