@@ -301,15 +301,15 @@ int ManyFilesCommand(const Options& options) {
   if (!ManyFileOutputs(options.Files, options.Folder, extension, outputs, error)) {
     return Fail(ExitUsage, error);
   }
+  if (render) {
+    const int started = StartRendering();
+    if (started != ExitDone) return started;
+  }
   std::error_code made;
   std::filesystem::create_directories(options.Folder, made);
   if (!std::filesystem::is_directory(options.Folder)) {
     return Fail(ExitNotWritten, options.Folder + ": cannot be made a folder" +
                                     (made ? ": " + made.message() : std::string()));
-  }
-  if (render) {
-    const int started = StartRendering();
-    if (started != ExitDone) return started;
   }
   return RunManyFiles(options.Files, options.Jobs > 0 ? options.Jobs : AvailableCores(), ExitNotWritten,
                       [&](size_t i) {
