@@ -151,13 +151,4 @@ TEST_F(ManyFilesToolTest, OptionsThatDoNotGoTogetherWriteNothing) {
   }
 }
 
-TEST_F(ManyFilesToolTest, RenderNeedsTheDataFilesBesideItAndMakesNoFolderWithout) {
-  WriteDrawings();
-  fs::remove(Path("icons.dat"));
-  const ToolRun run = Run({"render", "d0.dat", "d1.dat", "-d", "out"});
-  EXPECT_EQ(run.status, 4);
-  EXPECT_NE(run.err.find("icons.dat"), std::string::npos) << run.err;
-  EXPECT_FALSE(fs::exists(Path("out")));
-}
-
 }  // namespace

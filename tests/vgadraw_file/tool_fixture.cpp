@@ -73,7 +73,12 @@ fs::path FileToolTest::Write(const std::string& name, const Records& records) co
 }
 
 ToolRun FileToolTest::Run(const std::vector<std::string>& args) const {
-  std::string command = "cd " + Quote(folder_.string()) + " && " + Quote(VGADRAW_FILE_TOOL);
+  return RunIn(folder_, VGADRAW_FILE_TOOL, args);
+}
+
+ToolRun FileToolTest::RunIn(const fs::path& folder, const fs::path& tool,
+                            const std::vector<std::string>& args) const {
+  std::string command = "cd " + Quote(folder.string()) + " && " + Quote(tool.string());
   for (const std::string& arg : args) command += " " + Quote(arg);
   command += " >" + Quote(Path("tool.out").string()) + " 2>" + Quote(Path("tool.err").string());
   const int raw = std::system(command.c_str());

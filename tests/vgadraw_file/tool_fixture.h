@@ -45,8 +45,11 @@ class FileToolTest : public SessionTest {
 
   std::filesystem::path Write(const std::string& name, const Records& records) const;
 
-  // The tool with these arguments, run in the test's folder.
+  // The tool with these arguments, run in the test's folder (or in the
+  // folder given, from a copy of the tool given).
   ToolRun Run(const std::vector<std::string>& args) const;
+  ToolRun RunIn(const std::filesystem::path& folder, const std::filesystem::path& tool,
+                const std::vector<std::string>& args) const;
 
   // Names in the folder other than the data links and the tool's output.
   std::vector<std::string> StrayFiles(const std::vector<std::string>& expected) const;
