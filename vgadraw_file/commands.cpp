@@ -52,6 +52,12 @@ std::string HelpText() {
          "  render   the canvas (or with --screen the whole screen) as a PNG, the\n"
          "           drawing's shapes as an SVG, or with --pixels the canvas's pixels\n"
          "           as SVG rectangles\n"
+         "  text     the records as text, a line each, which build reads back to the\n"
+         "           same bytes\n"
+         "  build    the file of records a text stands for\n"
+         "\n"
+         "render and text take many files with -d FOLDER: each file's output goes into\n"
+         "the folder under its own name, the files done in parallel on every core.\n"
          "\n"
          "render reads vgadraw's data files (desktop.inf, icons.dat, icons2.dat and\n"
          "the .CHR fonts) from, in this order: " +
