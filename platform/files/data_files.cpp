@@ -8,19 +8,35 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* CurrentFolder = ".";
-constexpr const char* InstalledDataFolder = "share/vgadraw";
+constexpr const char* InstalledDataPath = "share/vgadraw";
+
+}  // namespace
+
+namespace {
+
+// The folder that holds the executable, or empty when it cannot be located.
+fs::path ExecutableFolder() {
+  std::error_code error;
+  const fs::path executable = fs::read_symlink("/proc/self/exe", error);
+  if (error || !executable.is_absolute()) return {};
+  return executable.parent_path();
+}
 
 }  // namespace
 
 std::vector<std::string> DataFolders() {
   std::vector<std::string> folders = {CurrentFolder};
-  std::error_code error;
-  const fs::path executable = fs::read_symlink("/proc/self/exe", error);
-  if (error || !executable.is_absolute()) return folders;
-  const fs::path bin = executable.parent_path();
-  folders.push_back((bin.parent_path() / InstalledDataFolder).lexically_normal().string());
+  const fs::path bin = ExecutableFolder();
+  if (bin.empty()) return folders;
+  folders.push_back(InstalledDataFolder());
   folders.push_back(bin.string());
   return folders;
+}
+
+std::string InstalledDataFolder() {
+  const fs::path bin = ExecutableFolder();
+  if (bin.empty()) return {};
+  return (bin.parent_path() / InstalledDataPath).lexically_normal().string();
 }
 
 std::string DataFolderList() {

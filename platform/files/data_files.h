@@ -15,6 +15,10 @@
 // folder and the executable's folder when the executable can be located.
 std::vector<std::string> DataFolders();
 
+// The installed data folder, share/vgadraw/ beside the executable's bin/
+// folder; empty when the executable cannot be located.
+std::string InstalledDataFolder();
+
 // The folders of DataFolders, separated by ", ", for messages: "the current
 // folder, /usr/share/vgadraw, /usr/bin".
 std::string DataFolderList();

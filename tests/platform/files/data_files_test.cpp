@@ -104,4 +104,15 @@ TEST_F(DataFilesTest, TheExecutableAndNotedFilesAreInUseUnderAnyName) {
   EXPECT_TRUE(FileInUse("program")) << "the executable stays in use";
 }
 
+TEST_F(DataFilesTest, EveryFileOfTheInstalledDataFolderIsInUseReadOrNot) {
+  Put("share", "TRIP.CHR");
+  Put("bin", "TRIP.CHR");
+  fs::create_symlink(In("share") + "/TRIP.CHR", root_ / "here" / "font.svg");
+  fs::create_symlink(In("bin") + "/TRIP.CHR", root_ / "here" / "other.svg");
+  EXPECT_TRUE(FileInUse("font.svg", In("share")));
+  EXPECT_FALSE(FileInUse("other.svg", In("share")));
+  EXPECT_FALSE(FileInUse("font.svg", In("nowhere")));
+  EXPECT_FALSE(FileInUse("font.svg", ""));
+}
+
 }  // namespace
