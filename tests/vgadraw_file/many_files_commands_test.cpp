@@ -100,7 +100,7 @@ TEST_F(ManyFilesToolTest, EachOutputIsWhatOneCallForItsFileWrites) {
       EXPECT_EQ(many.status, 2);
       EXPECT_EQ(SortedLines(many.err),
                 (std::vector<std::string>{"vgadraw-file: missing.dat: File not found",
-                                          "vgadraw-file: short.dat: File length not a multiple of 10"}));
+                                          "vgadraw-file: short.dat: Length not a multiple of 10"}));
     }
     EXPECT_EQ(many.out, "");
     std::sort(expected_outputs.begin(), expected_outputs.end());
