@@ -51,8 +51,9 @@ bool Acts(int16_t kind) {
          kind != KindIconEnd;
 }
 
-const std::string IconBudgetSpent = "the icons take more than the " + std::to_string(MaxIconRecords) +
-                                    " records one replay draws of icons: the rest of the icons is not drawn";
+const std::string IconBudgetSpent =
+    "the icons take more than the work one replay gives them (" + std::to_string(MaxIconWork) +
+    " units): the rest of the icons is not drawn";
 
 // A text as the walk took it, against the length it was recorded with and
 // the chunks the file holds right after it (up to last, its range's end).
@@ -111,7 +112,7 @@ void CheckSkippedIcon(const ReplayWalkStep& step) {
       Report(place + ": reference to " + icon + " nests deeper than " +
              std::to_string(MaxIconNesting) + " icons: passed over");
       break;
-    case IconRecordsSpent:
+    case IconWorkSpent:
       Report(IconBudgetSpent);
       break;
     case IconEmpty:   // an icon with no records draws nothing, as recorded
