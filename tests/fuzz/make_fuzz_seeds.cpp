@@ -263,6 +263,7 @@ int main(int argc, char** argv) {
   const Bytes field = Word(150) + Word(200) + Word(17);
   Put("line_editor_fuzz", "letters", field + "abc\b\bxyz");
   Put("line_editor_fuzz", "scan-codes", field + Bytes("a\0H\0K\x1b\t", 7));
+  Put("line_editor_fuzz", "scan-code-of-enter-last", field + Bytes("b\0\r\0", 4));
   Put("line_editor_fuzz", "long", field + Bytes(300, 'w'));
   Put("line_editor_fuzz", "off-screen", Word(-20) + Word(470) + Word(32767) + "off");
   return 0;

@@ -144,13 +144,18 @@ void Click(Point p, uint16_t buttons, bool optional = false, int longest_hold = 
   Step(p, NoButton, ReleasePolls(), optional);
 }
 
-// A press with the left button where it closes or answers something and may
+// A press with the button where it closes or answers something and may
 // reach whatever waits next: the rest of it is optional.
-void ClosingClick(Point p) {
+void ClosingClick(Point p, uint16_t button = LeftButton) {
   Step(p, NoButton, Rng.Range(1, 3));
-  Step(p, LeftButton, PressPolls());
+  Step(p, button, PressPolls());
   Step(p, NoButton, ReleasePolls(), true);
 }
+
+// The press that answers a box, a form or a panel, which any button does:
+// now and then the right one, which must not reach the command wait (where
+// a right press opens the menu).
+void AnswerClick(Point p) { ClosingClick(p, Rng.Chance(25) ? RightButton : LeftButton); }
 
 // ---------------------------------------------------------------------------
 // The desktop icons as the session expects them.
@@ -353,7 +358,7 @@ bool AnswerConfirm(int ok_percent) {
   NoisePressesOutside({ok, cancel});
   const bool yes = Rng.Chance(ok_percent);
   const Point at = yes ? ok : cancel;
-  ClosingClick(InZone(at.x, at.y));
+  AnswerClick(InZone(at.x, at.y));
   return yes;
 }
 
@@ -394,7 +399,7 @@ bool AnswerForm(int rows, std::vector<std::string>& typed, bool exact,
     }
     const bool yes = choice < 80;
     const Point at = yes ? ok : abort;
-    ClosingClick(InZone(at.x, at.y));
+    AnswerClick(InZone(at.x, at.y));
     return yes;
   }
 }
@@ -608,14 +613,14 @@ CanvasExpectation MenuCommandInput(int item) {
           break;
         }
       }
-      ClosingClick(p);
+      AnswerClick(p);
       return CanvasUnchanged;
     }
     case 3: {   // the colour row, the fill row, or elsewhere
       const int row = Rng.Below(3);
       Point p = FreeScreenPoint();
       if (row < 2) p = {PanelLeft + Rng.Range(20, 380), PanelTop + (row ? 60 : 20) + Rng.Range(1, 19)};
-      ClosingClick(p);
+      AnswerClick(p);
       return CanvasUnchanged;
     }
     case 5: {
@@ -1094,14 +1099,14 @@ int RunSoakSession(const SoakOptions& options) {
     } else if (ListSize(DrawingListNumber) > MaxListRecords) {
       want_item = ClearScreenItem;   // answered "ok"
       MenuPress(MainMenuItems, want_item);
-      ClosingClick(InZone(BoxLeft + 20, BoxTop + 60));
+      AnswerClick(InZone(BoxLeft + 20, BoxTop + 60));
       canvas = CanvasRepainted;
     } else if (ListSize(IconLibraryList) > MaxListRecords) {
       // The small library of four records made elsewhere, loaded in icon mode.
       ChooseIcon(IconModeIcon, false);
       MenuPress(IconModeMenuItems, LoadLibraryItem);
       Keys(TypeExactly("other.dat"));
-      ClosingClick(InZone(FormLeft + 20, FormTop + 160));
+      AnswerClick(InZone(FormLeft + 20, FormTop + 160));
       ChooseIcon(LeaveIcon, false);
       canvas = CanvasRepainted;
     } else if (what < 2) {
