@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "store/list_files.h"
 #include "tests/vgadraw_file/tool_fixture.h"
 
 namespace fs = std::filesystem;
@@ -99,8 +100,8 @@ TEST_F(ManyFilesToolTest, EachOutputIsWhatOneCallForItsFileWrites) {
     } else {
       EXPECT_EQ(many.status, 2);
       EXPECT_EQ(SortedLines(many.err),
-                (std::vector<std::string>{"vgadraw-file: missing.dat: File not found",
-                                          "vgadraw-file: short.dat: Length not a multiple of 10"}));
+                (std::vector<std::string>{"vgadraw-file: missing.dat: " + std::string(FileResultText(FileNotFound)),
+                                          "vgadraw-file: short.dat: " + std::string(FileResultText(FileBadLength))}));
     }
     EXPECT_EQ(many.out, "");
     std::sort(expected_outputs.begin(), expected_outputs.end());
