@@ -166,7 +166,7 @@ bool NextReplayStep(ReplayWalk& walk, ReplayWalkStep& step) {
   if (in_range && icons > 0 && r.Kind == KindFloodFill) {
     walk.IconRecordsLeft = std::max<int32_t>(0, walk.IconRecordsLeft - (FloodFillRecordCost - 1));
   }
-  if (in_range && r.Kind == KindText) {
+  if (in_range && TakesChunks(r.Kind)) {
     const int32_t limit = icons > 0 ? walk.IconRecordsLeft : std::numeric_limits<int32_t>::max();
     step.ChunksTaken = CollectText(node, f.Last, limit, step.Text, step.TextLength);
     if (icons > 0) walk.IconRecordsLeft -= step.ChunksTaken;
