@@ -2,6 +2,21 @@
 
 namespace {
 
+constexpr const KindFacts* Lookup(ObjectKind kind) {
+  for (const KindFacts& facts : KindTable) {
+    if (facts.Kind == kind) return &facts;
+  }
+  return nullptr;
+}
+
+// The entry of a kind, found when the program is compiled: a kind without
+// one does not compile.
+template <ObjectKind Kind>
+const KindFacts* Entry() {
+  static_assert(Lookup(Kind) != nullptr, "every kind has its entry in KindTable");
+  return Lookup(Kind);
+}
+
 // What a kind the table does not name is: picked by the hit test like any
 // other record, and nothing else.
 constexpr KindFacts UnknownKind = {KindHead, "unknown", "", false, false, false, true, false};
@@ -14,8 +29,27 @@ const KindFacts& FactsOf(int16_t kind) {
 }  // namespace
 
 const KindFacts* FindKind(int16_t kind) {
-  for (const KindFacts& facts : KindTable) {
-    if (facts.Kind == kind) return &facts;
+  switch (static_cast<ObjectKind>(kind)) {
+    case KindHead: return Entry<KindHead>();
+    case KindLine: return Entry<KindLine>();
+    case KindPolylineStart: return Entry<KindPolylineStart>();
+    case KindPolylineVertex: return Entry<KindPolylineVertex>();
+    case KindRectangle: return Entry<KindRectangle>();
+    case KindBar: return Entry<KindBar>();
+    case KindEllipse: return Entry<KindEllipse>();
+    case KindFilledEllipse: return Entry<KindFilledEllipse>();
+    case KindText: return Entry<KindText>();
+    case KindFloodFill: return Entry<KindFloodFill>();
+    case KindColour: return Entry<KindColour>();
+    case KindFillPattern: return Entry<KindFillPattern>();
+    case KindLineStyle: return Entry<KindLineStyle>();
+    case KindFont: return Entry<KindFont>();
+    case KindCharSize: return Entry<KindCharSize>();
+    case KindTextChunk: return Entry<KindTextChunk>();
+    case KindIconRef1: return Entry<KindIconRef1>();
+    case KindIconRef0: return Entry<KindIconRef0>();
+    case KindNoSelect: return Entry<KindNoSelect>();
+    case KindIconEnd: return Entry<KindIconEnd>();
   }
   return nullptr;
 }
