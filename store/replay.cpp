@@ -17,19 +17,28 @@ uint16_t Word(int16_t value) { return static_cast<uint16_t>(value); }
 
 void ApplyFillStyle() { SetDrawingFill(Word(ReplayState.FillPattern), Word(ReplayState.Colour)); }
 
-void RunWalk(ReplayWalk& walk) {
+// The one replay loop: every step of the walk carried out, shown to the
+// watcher before and after.
+void RunWalk(ReplayWalk& walk, ReplayWatcher& watcher) {
   ReplayWalkStep step;
-  while (NextReplayStep(walk, step)) CarryOutReplayStep(walk, step);
+  while (NextReplayStep(walk, step)) {
+    watcher.Before(step);
+    CarryOutReplayStep(walk, step);
+    watcher.After(step);
+  }
   LastIconRecordsLeft = walk.IconRecordsLeft;
   LastIconSearchStepsLeft = walk.IconSearchStepsLeft;
 }
+
+class NoWatcher final : public ReplayWatcher {};
 
 }  // namespace
 
 void ReplayRange(const ObjectNode* first, const ObjectNode* last) {
   ReplayWalk walk;
   StartReplayWalk(walk, first, last);
-  RunWalk(walk);
+  NoWatcher none;
+  RunWalk(walk, none);
 }
 
 void CarryOutReplayStep(ReplayWalk& walk, const ReplayWalkStep& step) {
@@ -73,13 +82,18 @@ void FinishRedraw(const ReplayWalk& walk, const RedrawKept& kept) {
   SetTextStyle(static_cast<uint16_t>(kept.Text.font), HorizDir, kept.Text.char_size);
 }
 
-void RedrawDrawing() {
+void RedrawDrawing(ReplayWatcher& watcher) {
   ReplayWalk walk;
   RedrawKept kept;
   StartRedraw(walk, kept);
-  ReplayWalkStep step;
-  while (NextReplayStep(walk, step)) CarryOutReplayStep(walk, step);
+  watcher.Start();
+  RunWalk(walk, watcher);
   FinishRedraw(walk, kept);
+}
+
+void RedrawDrawing() {
+  NoWatcher none;
+  RedrawDrawing(none);
 }
 
 void ApplyRecord(int16_t kind, int16_t a1, int16_t a2, int16_t a3, int16_t a4,
@@ -171,7 +185,8 @@ void DrawTextRecord(const ObjectNode*& node, const ObjectNode* last) {
 void DrawIconAt(int list, int16_t x, int16_t y, int16_t identity, int16_t number) {
   ReplayWalk walk;
   StartIconWalk(walk, list, x, y, identity, number);
-  RunWalk(walk);
+  NoWatcher none;
+  RunWalk(walk, none);
 }
 
 void IconReplayWork(int32_t& records, int64_t& search_steps) {
