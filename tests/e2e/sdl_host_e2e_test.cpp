@@ -86,22 +86,37 @@ TEST_P(SdlHostTest, ProgramSeesThePointerInFramebufferPixelsAndEveryClick) {
     return shot.At(window_x_ + fx * s + dx, window_y_ + fy * s + dy);
   };
   Screenshot shot;
-  bool shown = false;
-  for (Poll poll = PollFor(SeeTimeoutMs); !shown && PollAgain(poll);) {
-    shown = TakeScreenshot(session_, shot) && screen(shot, 321, 239) == Black &&
-            screen(shot, 322, 241) == White;
-  }
-  ASSERT_TRUE(shown) << "the cursor never appeared at the pointer";
-  for (int dy = 0; dy < s; ++dy) {
-    for (int dx = 0; dx < s; ++dx) {
-      EXPECT_EQ(screen(shot, 100, 50, dx, dy), LightRed);
-      EXPECT_EQ(screen(shot, 0, 0, dx, dy), Yellow);
-      EXPECT_EQ(screen(shot, 639, 479, dx, dy), Yellow);
-      EXPECT_EQ(screen(shot, 101, 50, dx, dy), Cyan);
-      EXPECT_EQ(screen(shot, 100, 51, dx, dy), Cyan);
-    }
-  }
-  EXPECT_EQ(screen(shot, 321, 238), Cyan);   // just above the cursor's tip
+  EXPECT_TRUE(WaitForScreen(
+      [&](const Screenshot& frame) -> std::string {
+        if (screen(frame, 321, 239) != Black || screen(frame, 322, 241) != White) {
+          return "no cursor at the pointer: its tip " + Rgb(screen(frame, 321, 239)) +
+                 ", its face " + Rgb(screen(frame, 322, 241));
+        }
+        if (screen(frame, 321, 238) != Cyan) {
+          return "just above the cursor's tip " + Rgb(screen(frame, 321, 238));
+        }
+        struct Block {
+          int x, y;
+          uint32_t colour;
+        };
+        const Block blocks[] = {{100, 50, LightRed}, {0, 0, Yellow}, {639, 479, Yellow},
+                                {101, 50, Cyan},     {100, 51, Cyan}};
+        for (const Block& b : blocks) {
+          for (int dy = 0; dy < s; ++dy) {
+            for (int dx = 0; dx < s; ++dx) {
+              const uint32_t shown = screen(frame, b.x, b.y, dx, dy);
+              if (shown != b.colour) {
+                return "(" + std::to_string(b.x) + ", " + std::to_string(b.y) + ") + (" +
+                       std::to_string(dx) + ", " + std::to_string(dy) + ") is " + Rgb(shown) +
+                       ", not " + Rgb(b.colour);
+              }
+            }
+          }
+        }
+        return "";
+      },
+      shot))
+      << "the picture at scale " << s << " with the cursor over it";
 
   // A click is a press and a release at once; a polling loop sees the press.
   Xdotool({"click", "1"});
@@ -117,16 +132,15 @@ TEST_P(SdlHostTest, ProgramSeesThePointerInFramebufferPixelsAndEveryClick) {
   // Keys: typed characters, and keys without one as 0 and a scan code.
   Xdotool({"type", "a1"});
   Xdotool({"key", "Return", "Up", "F1", "BackSpace"});
-  std::string keys;
-  for (Poll poll = PollFor(SeeTimeoutMs); PollAgain(poll);) {
-    keys.clear();
+  const std::string expected_keys = "97 49 13 0 72 0 59 8 ";
+  EXPECT_TRUE(WaitFor(SeeTimeoutMs, [&]() -> std::string {
+    std::string keys;
     std::istringstream lines(ReadTextFile(log_path_));
     for (std::string l; std::getline(lines, l);) {
       if (l.rfind("key ", 0) == 0) keys += l.substr(4) + " ";
     }
-    if (keys.size() >= 20) break;
-  }
-  EXPECT_EQ(keys, "97 49 13 0 72 0 59 8 ");
+    return keys == expected_keys ? "" : "keys \"" + keys + "\"";
+  })) << "expected keys \"" << expected_keys << "\"";
 
   CloseAndExpectStatusZero();
 }
@@ -166,24 +180,37 @@ TEST_F(X11Test, AResizedWindowKeepsTheLargestWholeScaleLetterboxedAndStillMapsTh
 
     // Crisp: every framebuffer pixel a block of s x s window pixels, and
     // black around the picture.
-    auto at = [&](const Screenshot& shot, int x, int y) {
-      return shot.At(window_x_ + x, window_y_ + y);
-    };
     const int right = c.ox + 640 * s, bottom = c.oy + 480 * s;
+    struct Probe {
+      int x, y;   // in the window
+      uint32_t colour;
+    };
+    const Probe probes[] = {
+        {c.ox + 100 * s, c.oy + 50 * s, LightRed},
+        {c.ox + 100 * s + s - 1, c.oy + 50 * s + s - 1, LightRed},
+        {c.ox + 100 * s + s, c.oy + 50 * s, Cyan},
+        {c.ox, c.oy, Yellow},
+        {c.ox - 1, c.oy, Black},
+        {c.ox, c.oy - 1, Black},
+        {right - 1, bottom - 1, Yellow},
+        {right, bottom - 1, Black},
+        {right - 1, bottom, Black},
+    };
     Screenshot shot;
-    bool letterboxed = false;
-    for (Poll poll = PollFor(SeeTimeoutMs); !letterboxed && PollAgain(poll);) {
-      letterboxed = TakeScreenshot(session_, shot) &&
-                    at(shot, c.ox + 100 * s, c.oy + 50 * s) == LightRed &&
-                    at(shot, c.ox + 100 * s + s - 1, c.oy + 50 * s + s - 1) == LightRed &&
-                    at(shot, c.ox + 100 * s + s, c.oy + 50 * s) == Cyan &&
-                    at(shot, c.ox, c.oy) == Yellow && at(shot, c.ox - 1, c.oy) == Black &&
-                    at(shot, c.ox, c.oy - 1) == Black &&
-                    at(shot, right - 1, bottom - 1) == Yellow &&
-                    at(shot, right, bottom - 1) == Black && at(shot, right - 1, bottom) == Black;
-    }
-    EXPECT_TRUE(letterboxed) << "no picture at scale " << s << " at (" << c.ox << ", " << c.oy
-                             << ") of the resized window";
+    EXPECT_TRUE(WaitForScreen(
+        [&](const Screenshot& frame) -> std::string {
+          for (const Probe& p : probes) {
+            const uint32_t shown = At(frame, p.x, p.y);
+            if (shown != p.colour) {
+              return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ") is " +
+                     Rgb(shown) + ", not " + Rgb(p.colour);
+            }
+          }
+          return "";
+        },
+        shot))
+        << "no picture at scale " << s << " at (" << c.ox << ", " << c.oy
+        << ") of the resized window";
   }
   // In the border the pointer is held at the picture's edge: right of it
   // and above it, the top-right pixel.
@@ -266,44 +293,43 @@ TEST_F(X11Test, VgadrawShowsTheDesktopAndEndsWithStatusZeroWhenClosed) {
 
   // The canvas panel: solid face inside the frame lines (once the cursor
   // has left the middle, where it starts), a colour-1 frame and a 4-pixel
-  // colour-1 shadow to the right and below.
-  int wrong = -1;
-  auto face = [&](const Screenshot& s) {
-    wrong = 0;
+  // colour-1 shadow to the right and below; the desktop around it in the
+  // interleave pattern, light grey on black.
+  auto desktop = [&](const Screenshot& s) -> std::string {
+    int face = 0;
     for (int y = 17; y <= 389; ++y) {
-      for (int x = 17; x <= 499; ++x) wrong += At(s, x, y) != LightGrey;
+      for (int x = 17; x <= 499; ++x) face += At(s, x, y) != LightGrey;
     }
-    return wrong == 0;
+    if (face > 0) return std::to_string(face) + " canvas pixels not light grey";
+    for (int i = 16; i <= 390; ++i) {
+      if (At(s, 16, i) != Blue) return "left frame at y " + std::to_string(i);
+      if (At(s, 500, i) != Blue) return "right frame at y " + std::to_string(i);
+    }
+    for (int i = 16; i <= 500; ++i) {
+      if (At(s, i, 16) != Blue) return "top frame at x " + std::to_string(i);
+      if (At(s, i, 390) != Blue) return "bottom frame at x " + std::to_string(i);
+    }
+    if (At(s, 502, 200) != Blue || At(s, 250, 393) != Blue) return "no shadow";
+    int grey = 0, black = 0, other = 0;
+    for (int y = 0; y < 480; ++y) {
+      for (int x = 0; x < 640; ++x) {
+        bool panel = x >= 16 && x <= 504 && y >= 16 && y <= 394;
+        bool cursor = x >= 620 && y <= 30;
+        if (panel || cursor) continue;
+        uint32_t p = At(s, x, y);
+        grey += p == LightGrey;
+        black += p == Black;
+        other += p != LightGrey && p != Black;
+      }
+    }
+    if (other > 0 || grey <= 10000 || black <= 10000) {
+      return "the desktop has " + std::to_string(grey) + " light grey, " +
+             std::to_string(black) + " black and " + std::to_string(other) + " other pixels";
+    }
+    return "";
   };
   Screenshot shot;
-  EXPECT_TRUE(WaitForScreen(face, shot)) << wrong << " canvas pixels not light grey";
-  for (int i = 16; i <= 390; ++i) {
-    EXPECT_EQ(At(shot, 16, i), Blue) << "left frame at y " << i;
-    EXPECT_EQ(At(shot, 500, i), Blue) << "right frame at y " << i;
-  }
-  for (int i = 16; i <= 500; ++i) {
-    EXPECT_EQ(At(shot, i, 16), Blue) << "top frame at x " << i;
-    EXPECT_EQ(At(shot, i, 390), Blue) << "bottom frame at x " << i;
-  }
-  EXPECT_EQ(At(shot, 502, 200), Blue);
-  EXPECT_EQ(At(shot, 250, 393), Blue);
-
-  // The desktop around it: the interleave pattern, light grey on black.
-  int grey = 0, black = 0, other = 0;
-  for (int y = 0; y < 480; ++y) {
-    for (int x = 0; x < 640; ++x) {
-      bool panel = x >= 16 && x <= 504 && y >= 16 && y <= 394;
-      bool cursor = x >= 620 && y <= 30;
-      if (panel || cursor) continue;
-      uint32_t p = At(shot, x, y);
-      grey += p == LightGrey;
-      black += p == Black;
-      other += p != LightGrey && p != Black;
-    }
-  }
-  EXPECT_EQ(other, 0);
-  EXPECT_GT(grey, 10000);
-  EXPECT_GT(black, 10000);
+  EXPECT_TRUE(WaitForScreen(desktop, shot));
 
   CloseAndExpectStatusZero();
 }
@@ -390,14 +416,26 @@ TEST_F(X11Test, VgadrawDrawsALineWithTheLineTool) {
   PressAndRelease(1);
   ASSERT_TRUE(WaitForPixel(150, 120, Yellow)) << "no line drawn";
   // Out of the canvas: the tool ends, the crosshair goes, the line stays.
+  // The crosshair's row and column are put back one after the other, and a
+  // frame may show one done and the other not yet: the wait is for both.
   Move(560, 300);
-  EXPECT_TRUE(WaitForPixel(150, 120, White)) << "the crosshair stayed";
   Screenshot shot;
-  ASSERT_TRUE(TakeScreenshot(session_, shot));
-  int wrong = 0;
-  for (int x = 100; x <= 300; ++x) wrong += At(shot, x, 120) != White;
-  EXPECT_EQ(wrong, 0) << "pixels of the line not white";
-  EXPECT_EQ(At(shot, 300, 300), LightGrey) << "the crosshair's column stayed";
+  EXPECT_TRUE(WaitForScreen(
+      [&](const Screenshot& s) -> std::string {
+        int wrong = 0, first = 0;
+        for (int x = 300; x >= 100; --x) {
+          if (At(s, x, 120) != White) ++wrong, first = x;
+        }
+        if (wrong > 0) {
+          return std::to_string(wrong) + " of the line's pixels not white, the first (" +
+                 std::to_string(first) + ", 120): " + Rgb(At(s, first, 120));
+        }
+        if (At(s, 300, 300) != LightGrey) {
+          return "the crosshair's column stayed: (300, 300) is " + Rgb(At(s, 300, 300));
+        }
+        return "";
+      },
+      shot));
   CloseAndExpectStatusZero();
 }
 
@@ -420,10 +458,14 @@ TEST_F(X11Test, VgadrawSavesTheDrawingInIconModeAndComesBack) {
   };
   auto wait_for_icon_7 = [&](bool strokes) {
     Screenshot shot;
-    for (Poll poll = PollFor(SeeTimeoutMs); PollAgain(poll);) {
-      if (TakeScreenshot(session_, shot) && (strokes_in_icon_7(shot) > 0) == strokes) return true;
-    }
-    return false;
+    return WaitForScreen(
+        [&](const Screenshot& s) {
+          const int black = strokes_in_icon_7(s);
+          return (black > 0) == strokes
+                     ? std::string()
+                     : "icon 7's square has " + std::to_string(black) + " black pixels";
+        },
+        shot);
   };
   ASSERT_TRUE(wait_for_icon_7(true)) << "no main desktop";
 
@@ -435,22 +477,16 @@ TEST_F(X11Test, VgadrawSavesTheDrawingInIconModeAndComesBack) {
   // ring), the name typed into it, then its "ok".
   Move(save.x + save.size / 2, save.y + save.size / 2);
   PressAndRelease(3);
-  Screenshot shot;
-  bool dialog = false;
-  for (Poll poll = PollFor(SeeTimeoutMs); !dialog && PollAgain(poll);) {
-    dialog = TakeScreenshot(session_, shot) && At(shot, 201 + 20 + 2, 160 + 160 + 12) == Cyan;
-  }
-  ASSERT_TRUE(dialog) << "no save dialog";
+  ASSERT_TRUE(WaitForPixel(201 + 20 + 2, 160 + 160 + 12, Cyan)) << "no save dialog";
   Xdotool({"type", name});
   Xdotool({"key", "Return"});
   Move(201 + 40, 160 + 170);
   PressAndRelease(1);
   // The start-up drawing: the head, a colour and a line-style record.
-  bool saved = false;
-  for (Poll poll = PollFor(SeeTimeoutMs); !saved && PollAgain(poll);) {
-    saved = ReadTextFile(path).size() == 30;
-  }
-  EXPECT_TRUE(saved) << "no drawing file of 3 records at " << path;
+  EXPECT_TRUE(WaitFor(SeeTimeoutMs, [&]() -> std::string {
+    const size_t size = ReadTextFile(path).size();
+    return size == 30 ? "" : path + " holds " + std::to_string(size) + " bytes, not 30";
+  }));
 
   Move(back.x + back.size / 2, back.y + back.size / 2);
   PressAndRelease(3);

@@ -23,12 +23,16 @@
 #include <vector>
 
 #include "desktop_commands/canvas_repaint.h"
+#include "devices/mouse.h"
 #include "platform/graphics/graphics.h"
+#include "platform/host.h"
 #include "platform/script/script_host.h"
+#include "shell/command_loop.h"
 #include "start_up/start_up.h"
 #include "store/list_files.h"
 #include "store/object_list.h"
 #include "tests/e2e/x_program.h"
+#include "tests/fixture/dialog_probe.h"
 #include "tests/fixture/records.h"
 #include "tests/fixture/session.h"
 
@@ -126,6 +130,24 @@ Pixels ReplayedScreen(const std::string& path) {
   return ScreenPixels();
 }
 
+// The screen of icon mode over the drawing of a file, as the program's own
+// code draws it: the replayed screen, then the icon-mode icon chosen and the
+// pointer parked; the script ends while icon mode waits for a command.
+void IconModeScreen(const std::string& path, Pixels& screen) {
+  ScriptReset();
+  StartUp();
+  ASSERT_EQ(LoadList(DrawingListNumber, path), FileDone) << path;
+  RepaintCanvas();
+  const IconPlace icon = LayoutIcon(IconModeIcon);
+  const auto x = static_cast<uint16_t>(icon.x + icon.size / 2);
+  const auto y = static_cast<uint16_t>(icon.y + icon.size / 2);
+  ScriptMouse(x, y, RightButton, 4);
+  ScriptMouse(x, y, NoButton, 4);
+  ScriptMouse(ParkX, ParkY, NoButton, 8);
+  QuitRequested = false;
+  CAPTURE_OPEN_SCREEN(CommandLoop(), screen);
+}
+
 class VgadrawSession : public X11Test {
  protected:
   void SetUp() override {
@@ -208,22 +230,52 @@ class VgadrawSession : public X11Test {
         << " pixels differ (window vs expected):" << DescribeDifference(shown, expected);
   }
 
-  bool WaitForColour(int x, int y, uint8_t colour) {
+  // A frame that keeps showing expected for NothingChangesMs: the check
+  // that an input changed nothing.
+  void ExpectFrameStays(const Pixels& expected, const char* what) {
+    EXPECT_TRUE(ScreenStays([&](const Screenshot& s) -> std::string {
+      const Pixels shown = WindowPixels(s, expected);
+      if (shown == expected) return "";
+      return std::to_string(DifferingPixels(shown, expected)) +
+             " pixels differ (window vs expected):" + DescribeDifference(shown, expected);
+    })) << what;
+  }
+
+  testing::AssertionResult WaitForColour(int x, int y, uint8_t colour) {
     Screenshot shot;
-    return WaitForScreen([&](const Screenshot& s) { return ColourAt(s, x, y) == colour; }, shot);
+    return WaitForScreen(
+        [&](const Screenshot& s) -> std::string {
+          const uint8_t shown = ColourAt(s, x, y);
+          if (shown == colour) return "";
+          return "(" + std::to_string(x) + ", " + std::to_string(y) + ") shows colour " +
+                 std::to_string(shown) + ", not " + std::to_string(colour);
+        },
+        shot);
   }
 
   // Whether some pixel of the rectangle shows the colour.
-  bool WaitForColourIn(int x1, int y1, int x2, int y2, uint8_t colour) {
+  testing::AssertionResult WaitForColourIn(int x1, int y1, int x2, int y2, uint8_t colour) {
     Screenshot shot;
     return WaitForScreen(
-        [&](const Screenshot& s) {
+        [&](const Screenshot& s) -> std::string {
           for (int y = y1; y <= y2; ++y)
             for (int x = x1; x <= x2; ++x)
-              if (ColourAt(s, x, y) == colour) return true;
-          return false;
+              if (ColourAt(s, x, y) == colour) return "";
+          return "no pixel of colour " + std::to_string(colour) + " in (" + std::to_string(x1) +
+                 ", " + std::to_string(y1) + ") - (" + std::to_string(x2) + ", " +
+                 std::to_string(y2) + ")";
         },
         shot);
+  }
+
+  // Waits until the folder's file holds the records: the program writes it
+  // while it answers the click, and the test must not read it half written.
+  void ExpectFileRecords(const std::string& name, const std::vector<ObjectRecord>& records) {
+    EXPECT_TRUE(WaitFor(SeeTimeoutMs, [&]() -> std::string {
+      const std::vector<ObjectRecord> read = ReadRecords(FolderFile(name));
+      if (read == records) return "";
+      return name + " holds " + testing::PrintToString(read);
+    })) << "expected " << testing::PrintToString(records);
   }
 
   // The pointer to framebuffer pixel (x, y): the middle of its block.
@@ -478,7 +530,7 @@ TEST_F(VgadrawSession, DrawsWithEveryToolSavesTheDrawingAndASecondRunLoadsIt) {
   ASSERT_TRUE(WaitForMainIcons(false)) << "no icon mode";
   ChooseIcon(SaveDrawingIcon);
   AnswerFileDialog("E2E.DAT");
-  EXPECT_EQ(ReadRecords(FolderFile("E2E.DAT")), drawing);
+  ExpectFileRecords("E2E.DAT", drawing);
   Park();
   ChooseIcon(LeaveIconModeIcon);
   ASSERT_TRUE(WaitForMainIcons(true)) << "the main desktop did not come back";
@@ -550,7 +602,9 @@ TEST_F(VgadrawSession, PanelsDialogsAndTheMenuLeaveTheScreenAsTheyFoundIt) {
   ExpectFormDialog();
   TypeLine("25");
   ClickAt(FormCancelX, FormOkY, 1);
-  ASSERT_TRUE(WaitForColour(FormRingX, FormRingY, Cyan)) << "cancel closed the dialog";
+  ASSERT_TRUE(ScreenStays([&](const Screenshot& s) -> std::string {
+    return ColourAt(s, FormRingX, FormRingY) == Cyan ? "" : "the ring is gone";
+  })) << "cancel closed the dialog";
   TypeLine("10");
   ClickAt(FormOkX, FormOkY, 1);
   Park();
@@ -586,7 +640,7 @@ TEST_F(VgadrawSession, PanelsDialogsAndTheMenuLeaveTheScreenAsTheyFoundIt) {
   // 538 the menu opens, reaching past the screen's edges, and a left press
   // outside it closes it.
   ClickAt(539, 428, 3);
-  ExpectFrame(drawn, "a right press beyond the limit");
+  ExpectFrameStays(drawn, "a right press beyond the limit");
   MoveTo(538, 428);
   Press(3);
   ASSERT_TRUE(WaitForColour(538 + 66 + 2, 428 + 8 + 12, Cyan)) << "no menu at the limit";
@@ -616,15 +670,15 @@ TEST_F(VgadrawSession, LoadingAMissingFileShowsTheMessageAndKeepsTheDrawing) {
   const std::string predicted = FolderFile("predicted.rec");
   WriteRecords(predicted, drawing);
   const Pixels drawn = ReplayedScreen(predicted);
+  Pixels icon_mode;
+  IconModeScreen(predicted, icon_mode);
   std::remove(predicted.c_str());
+  if (HasFatalFailure()) return;
   ExpectFrame(drawn, "the line");
 
   ChooseIcon(IconModeIcon);
-  ASSERT_TRUE(WaitForMainIcons(false)) << "no icon mode";
   Park();
-  Screenshot before;
-  ASSERT_TRUE(TakeScreenshot(session_, before));
-  const Pixels icon_mode = WindowPixels(before, drawn);
+  ExpectFrame(icon_mode, "icon mode");
 
   ChooseIcon(LoadDrawingIcon);
   AnswerFileDialog("NOFILE.DAT");
@@ -636,7 +690,7 @@ TEST_F(VgadrawSession, LoadingAMissingFileShowsTheMessageAndKeepsTheDrawing) {
 
   ChooseIcon(SaveDrawingIcon);
   AnswerFileDialog("E2E.DAT");
-  EXPECT_EQ(ReadRecords(FolderFile("E2E.DAT")), drawing);
+  ExpectFileRecords("E2E.DAT", drawing);
   ChooseIcon(LeaveIconModeIcon);
   ASSERT_TRUE(WaitForMainIcons(true)) << "the main desktop did not come back";
   Park();

@@ -13,6 +13,12 @@ constexpr int RestQuietMs = 80;
 
 }  // namespace
 
+std::string Rgb(uint32_t colour) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%06X", colour);
+  return text;
+}
+
 void X11Test::SetUp() {
   std::string base = testing::TempDir() + "vgadraw-e2e-" + std::to_string(getpid());
   out_path_ = base + ".out";
@@ -76,9 +82,16 @@ void X11Test::PressAndRelease(int button) {
   WaitUntilAtRest();
 }
 
-bool X11Test::WaitForPixel(int x, int y, uint32_t colour) {
+testing::AssertionResult X11Test::WaitForPixel(int x, int y, uint32_t colour) {
   Screenshot shot;
-  return WaitForScreen([&](const Screenshot& s) { return At(s, x, y) == colour; }, shot);
+  return WaitForScreen(
+      [&](const Screenshot& s) {
+        const uint32_t shown = At(s, x, y);
+        return shown == colour ? std::string()
+                               : "(" + std::to_string(x) + ", " + std::to_string(y) + ") is " +
+                                     Rgb(shown) + ", not " + Rgb(colour);
+      },
+      shot);
 }
 
 bool X11Test::WaitForScreen(const std::function<bool(const Screenshot&)>& seen,
@@ -87,6 +100,19 @@ bool X11Test::WaitForScreen(const std::function<bool(const Screenshot&)>& seen,
     if (TakeScreenshot(session_, shot) && seen(shot)) return true;
   }
   return false;
+}
+
+testing::AssertionResult X11Test::WaitForScreen(const ScreenLook& look, Screenshot& shot) {
+  return WaitFor(SeeTimeoutMs, [&] {
+    return TakeScreenshot(session_, shot) ? look(shot) : std::string("no screenshot");
+  });
+}
+
+testing::AssertionResult X11Test::ScreenStays(const ScreenLook& look) {
+  Screenshot shot;
+  return StaysFor(NothingChangesMs, [&] {
+    return TakeScreenshot(session_, shot) ? look(shot) : std::string("no screenshot");
+  });
 }
 
 void X11Test::CloseAndExpectStatusZero(bool quiet) {
@@ -110,12 +136,13 @@ void X11Test::ExpectEndWithStatusZero() {
   EXPECT_EQ(ReadTextFile(err_path_), "");
 }
 
-bool X11Test::WaitForLogLine(const std::string& line) {
-  for (Poll poll = PollFor(SeeTimeoutMs); PollAgain(poll);) {
-    std::istringstream lines(ReadTextFile(log_path_));
+testing::AssertionResult X11Test::WaitForLogLine(const std::string& line) {
+  return WaitFor(SeeTimeoutMs, [&]() -> std::string {
+    const std::string log = ReadTextFile(log_path_);
+    std::istringstream lines(log);
     for (std::string l; std::getline(lines, l);) {
-      if (l == line) return true;
+      if (l == line) return "";
     }
-  }
-  return false;
+    return "no line \"" + line + "\" in the log of " + std::to_string(log.size()) + " bytes";
+  });
 }

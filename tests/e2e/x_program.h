@@ -16,6 +16,13 @@
 // Generous: the sanitizer build starts and draws several times slower.
 constexpr int StartTimeoutMs = 30000;
 constexpr int SeeTimeoutMs = 10000;
+// How long a check that nothing changes watches: the program answers input
+// within a frame or two, and even the sanitizer build on a busy machine
+// shows a change well within this.
+constexpr int NothingChangesMs = 1000;
+
+// The colour of a pixel for failure messages: 0xRRGGBB.
+std::string Rgb(uint32_t colour);
 
 class X11Test : public testing::Test {
  protected:
@@ -56,11 +63,23 @@ class X11Test : public testing::Test {
   // Waits until the window shows the colour at (x, y). Each step of a
   // session waits so for the program to show it has taken the last one, so
   // that a slow build never sees a click after the pointer has moved on.
-  bool WaitForPixel(int x, int y, uint32_t colour);
+  testing::AssertionResult WaitForPixel(int x, int y, uint32_t colour);
 
   // Waits until a screenshot satisfies seen; the last one taken stays in
   // shot either way.
   bool WaitForScreen(const std::function<bool(const Screenshot&)>& seen, Screenshot& shot);
+
+  // What a look at a screenshot answers: empty when it shows the whole of
+  // the expected state, else what differs.
+  using ScreenLook = std::function<std::string(const Screenshot&)>;
+
+  // Waits until a screenshot shows the whole state look checks for (see
+  // WaitFor); the last one taken stays in shot either way.
+  testing::AssertionResult WaitForScreen(const ScreenLook& look, Screenshot& shot);
+
+  // Checks that the screen keeps showing what look checks for, for
+  // NothingChangesMs (see StaysFor).
+  testing::AssertionResult ScreenStays(const ScreenLook& look);
 
   // Closes the window as a window manager's close button does; the program
   // must end with status 0, and quietly unless told otherwise.
@@ -69,8 +88,8 @@ class X11Test : public testing::Test {
   // The program must end by itself (the exit icon) with status 0, quietly.
   void ExpectEndWithStatusZero();
 
-  // Waits until the program's log file has the line; false after the timeout.
-  bool WaitForLogLine(const std::string& line);
+  // Waits until the program's log file has the line.
+  testing::AssertionResult WaitForLogLine(const std::string& line);
 
   XSession session_;
   pid_t program_ = 0;

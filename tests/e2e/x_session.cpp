@@ -61,6 +61,40 @@ bool PollAgain(Poll& poll) {
   return true;
 }
 
+namespace {
+
+int MsSince(std::chrono::steady_clock::time_point start) {
+  return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                              std::chrono::steady_clock::now() - start)
+                              .count());
+}
+
+}  // namespace
+
+testing::AssertionResult WaitFor(int timeout_ms, const Look& look) {
+  const auto start = std::chrono::steady_clock::now();
+  std::string seen = "nothing looked at";
+  int looks = 0;
+  for (Poll poll = PollFor(timeout_ms); PollAgain(poll);) {
+    seen = look();
+    ++looks;
+    if (seen.empty()) return testing::AssertionSuccess();
+  }
+  return testing::AssertionFailure() << "after " << MsSince(start) << " ms and " << looks
+                                     << " looks, the last saw: " << seen;
+}
+
+testing::AssertionResult StaysFor(int hold_ms, const Look& look) {
+  const auto start = std::chrono::steady_clock::now();
+  for (Poll poll = PollFor(hold_ms); PollAgain(poll);) {
+    const std::string seen = look();
+    if (!seen.empty()) {
+      return testing::AssertionFailure() << "after " << MsSince(start) << " ms: " << seen;
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
 bool StartXvfb(int w, int h, XSession& session, std::string& error) {
   std::string dir = testing::TempDir() + "vgadraw-xvfb-XXXXXX";
   if (!mkdtemp(dir.data())) {

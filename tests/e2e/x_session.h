@@ -4,10 +4,12 @@
 // deadline for what the programs do.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/types.h>
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -79,3 +81,18 @@ Poll PollFor(int timeout_ms);
 // True when the caller is to look (again): at once the first time, later
 // after a short rest, and false once the deadline has passed.
 bool PollAgain(Poll& poll);
+
+// What a look at another process's state answers: empty when the whole of
+// the expected state is there, else what differs from it.
+using Look = std::function<std::string()>;
+
+// Waits for the whole of a state: asks look at once, then after each short
+// rest, until it answers empty or timeout_ms has passed. A failure says
+// what the last look saw and how long the wait lasted.
+testing::AssertionResult WaitFor(int timeout_ms, const Look& look);
+
+// Checks that something does not happen: look must answer empty at every
+// look for hold_ms. A failure gives the first answer that was not, and when
+// it came. The caller picks hold_ms long enough that a slow machine would
+// have shown the change by then.
+testing::AssertionResult StaysFor(int hold_ms, const Look& look);

@@ -21,6 +21,12 @@ const ScreenWidth = 640, ScreenHeight = 480;
 // Generous: a loaded machine may start and draw slowly.
 const StartTimeoutMs = 60000;
 const StepTimeoutMs = 20000;
+// Between two looks of a wait.
+const PollMs = 20;
+// How long a check that nothing changes watches: the program answers input
+// within a frame or two, and even a busy machine shows a change well within
+// this.
+const NothingChangesMs = 1000;
 const IdleSeconds = 10;
 const IdleBusyLimit = 0.03;
 
@@ -34,6 +40,8 @@ const Away = [600, 450];
 const Menu = [60, 40];
 const ConfirmOk = [240, 260];
 const FormOk = [241, 330];
+const FormRing = [223, 332];                // a pixel of the form's "ok" ring
+const FormField = [321, 184, 449, 191];     // where the form's first field shows
 const Fine = [251, 260];
 const Corner = [ScreenWidth - 1, ScreenHeight - 1];   // the cursor shows only its tip there
 const Icon = {line: 0, iconMode: 2, floodFill: 3, ellipse: 5, text: 6, exit: 7,
@@ -55,6 +63,44 @@ function layoutIcon(layout, i) {
   const word = (k) => layout.readInt16LE(2 * k);
   const entry = 5 + 7 * i;
   return {x: word(entry + 4), y: word(entry + 5), size: word(entry + 6)};
+}
+
+// ---- Waits for what the page shows.
+
+class Failure extends Error {}
+
+function check(condition, message) {
+  if (!condition) throw new Failure(message);
+}
+
+// Waits for the whole of a state: look() answers null when all of it is
+// there, else what differs; it is asked at once, then every PollMs, until
+// timeoutMs has passed. A failure says what the last look saw.
+async function waitFor(look, what, timeoutMs = StepTimeoutMs) {
+  const start = Date.now();
+  let seen = 'nothing looked at';
+  for (let looks = 1; ; ++looks) {
+    seen = await look();
+    if (seen === null) return;
+    if (Date.now() - start >= timeoutMs) {
+      throw new Failure(what + ': after ' + (Date.now() - start) + ' ms and ' + looks +
+                        ' looks, the last saw: ' + seen);
+    }
+    await new Promise((r) => setTimeout(r, PollMs));
+  }
+}
+
+// Checks that something does not happen: look() must answer null at every
+// look for holdMs, long enough that a slow machine would have shown the
+// change. A failure gives the first answer that was not.
+async function staysFor(look, what, holdMs = NothingChangesMs) {
+  const start = Date.now();
+  for (;;) {
+    const seen = await look();
+    if (seen !== null) throw new Failure(what + ': after ' + (Date.now() - start) + ' ms: ' + seen);
+    if (Date.now() - start >= holdMs) return;
+    await new Promise((r) => setTimeout(r, PollMs));
+  }
 }
 
 // ---- One page of the program.
@@ -190,6 +236,25 @@ class Session {
     return s.slice(0, -1);
   }
 
+  // Waits until the screen shows what look checks for (null when it does,
+  // else what differs); returns the screen it saw.
+  async waitForScreen(look, what) {
+    let shown = '';
+    await waitFor(async () => look(shown = await this.screen()), what);
+    return shown;
+  }
+
+  // The pointer to the bottom right corner, then waits until the screen
+  // shows expected (a screen without its last pixel, as referenceScreen
+  // gives).
+  async expectScreen(expected, what) {
+    await this.move(...Corner);
+    await this.waitForScreen((shown) => {
+      const d = difference(shown.slice(0, -1), expected);
+      return d.count === 0 ? null : d.count + ' pixels differ (page vs expected): ' + d.text;
+    }, what);
+  }
+
   async state() { return this.page.evaluate(() => vgadraw.state); }
 
   // The file through the page's "Upload", until the folder lists it.
@@ -206,12 +271,6 @@ class Session {
 
 // ---- Checks.
 
-class Failure extends Error {}
-
-function check(condition, message) {
-  if (!condition) throw new Failure(message);
-}
-
 // How many pixels differ, and where the first few are.
 function difference(a, b) {
   let count = 0;
@@ -224,11 +283,6 @@ function difference(a, b) {
   return {count: count + Math.abs(a.length - b.length), text: first.join(' ')};
 }
 
-function expectSameScreen(a, b, what) {
-  const d = difference(a, b);
-  check(d.count === 0, what + ': ' + d.count + ' pixels differ: ' + d.text);
-}
-
 function pixel(screen, x, y) { return parseInt(screen[y * ScreenWidth + x], 16); }
 
 // The script host's screens, without the last pixel (see screenWithoutCursor).
@@ -237,13 +291,18 @@ function referenceScreen(env, name) {
 }
 function startScreen(env) { return referenceScreen(env, 'start.txt'); }
 function messageScreen(env) { return referenceScreen(env, 'message.txt'); }
+function iconModeScreen(env) { return referenceScreen(env, 'icon-mode.txt'); }
+// The drawing of drawFourObjects as the script host replays its file.
+function drawingScreen(env) { return referenceScreen(env, 'drawing.txt'); }
 
-async function waitForFile(file, timeoutMs) {
-  for (const end = Date.now() + timeoutMs; Date.now() < end;) {
-    if (fs.existsSync(file) && fs.statSync(file).size > 0) return true;
-    await new Promise((r) => setTimeout(r, 50));
-  }
-  return false;
+// Waits until the file holds exactly the bytes expected.
+async function expectFile(file, expected, what) {
+  await waitFor(() => {
+    if (!fs.existsSync(file)) return 'no file';
+    const got = fs.readFileSync(file);
+    return got.equals(expected) ? null : got.length + ' bytes, not the ' + expected.length +
+        ' expected (' + got.toString('hex') + ' vs ' + expected.toString('hex') + ')';
+  }, what);
 }
 
 // The session of web_reference_test.cpp: a line, a filled ellipse, a flood
@@ -285,12 +344,12 @@ for (const size of [{width: 800, height: 600, scale: 1}, {width: 1400, height: 1
     const rendering = await s.page.evaluate(
         () => getComputedStyle(document.getElementById('screen')).imageRendering);
     check(rendering === 'pixelated', 'image-rendering ' + rendering);
-    expectSameScreen(await s.screenWithoutCursor(), startScreen(env), 'the start screen');
+    await s.expectScreen(startScreen(env), 'the start screen');
     // The cursor's tip at the pointer, drawn over the picture only.
     await s.move(321, 239);
-    const shown = await s.screen();
-    check(pixel(shown, 321, 239) === 0 && pixel(shown, 322, 241) === White,
-          'no arrow cursor at the pointer');
+    await s.waitForScreen((shown) => pixel(shown, 321, 239) === 0 && pixel(shown, 322, 241) === White
+        ? null : 'tip ' + pixel(shown, 321, 239) + ', face ' + pixel(shown, 322, 241),
+        'no arrow cursor at the pointer');
     check(s.errors.length === 0, 'page errors: ' + s.errors.join('; '));
   });
 }
@@ -300,8 +359,9 @@ testCase('ADrawingSavedInIconModeComesBackAfterAReloadAndIsTheLinuxProgramsFile'
   const s = new Session(context, env, 800, 600);
   await s.open();
   await drawFourObjects(s);
-  const drawn = await s.screenWithoutCursor();
-  check(difference(drawn, startScreen(env)).count > 1000, 'nothing was drawn');
+  const drawn = drawingScreen(env);
+  check(difference(drawn, startScreen(env)).count > 1000, 'the reference holds no drawing');
+  await s.expectScreen(drawn, 'the drawing vs the replay of its file');
 
   await s.chooseIcon(Icon.iconMode);
   await s.chooseIcon(Icon.saveDrawing);
@@ -314,14 +374,14 @@ testCase('ADrawingSavedInIconModeComesBackAfterAReloadAndIsTheLinuxProgramsFile'
   await s.leave();
 
   await s.reload();
-  expectSameScreen(await s.screenWithoutCursor(), startScreen(env), 'the screen after the reload');
+  await s.expectScreen(startScreen(env), 'the screen after the reload');
   await s.chooseIcon(Icon.iconMode);
   await s.chooseIcon(Icon.loadDrawing);
   await s.typeLine('WEB.DAT');
   await s.click(...FormOk);
   await s.chooseIcon(Icon.leaveIconMode);
   await s.leave();
-  expectSameScreen(await s.screenWithoutCursor(), drawn, 'the loaded drawing');
+  await s.expectScreen(drawn, 'the loaded drawing');
 
   // The file, as the browser saves it.
   const downloads = fs.mkdtempSync(path.join(env.work, 'downloads-'));
@@ -330,17 +390,9 @@ testCase('ADrawingSavedInIconModeComesBackAfterAReloadAndIsTheLinuxProgramsFile'
                  {behavior: 'allow', downloadPath: downloads, browserContextId: context.id});
   await s.page.select('#files', 'WEB.DAT');
   await s.page.click('#download');
-  const file = path.join(downloads, 'WEB.DAT');
-  check(await waitForFile(file, StepTimeoutMs), 'nothing downloaded');
-  const expected = fs.readFileSync(path.join(env.reference, 'WEB.DAT'));
-  // The download is complete once it has the reference's length or more.
-  for (const end = Date.now() + StepTimeoutMs;
-       fs.statSync(file).size < expected.length && Date.now() < end;) {
-    await new Promise((r) => setTimeout(r, 50));
-  }
-  const got = fs.readFileSync(file);
-  check(got.equals(expected), 'WEB.DAT: ' + got.length + ' bytes, not the ' + expected.length +
-        ' the Linux program saves (' + got.toString('hex') + ' vs ' + expected.toString('hex') + ')');
+  await expectFile(path.join(downloads, 'WEB.DAT'),
+                   fs.readFileSync(path.join(env.reference, 'WEB.DAT')),
+                   'the download of WEB.DAT vs the file the Linux program saves');
   check(s.errors.length === 0, 'page errors: ' + s.errors.join('; '));
 
   // And back: the Linux program's file, uploaded into a page of its own
@@ -356,7 +408,7 @@ testCase('ADrawingSavedInIconModeComesBackAfterAReloadAndIsTheLinuxProgramsFile'
     await t.click(...FormOk);
     await t.chooseIcon(Icon.leaveIconMode);
     await t.leave();
-    expectSameScreen(await t.screenWithoutCursor(), drawn, "the Linux program's drawing");
+    await t.expectScreen(drawn, "the Linux program's drawing");
   } finally {
     await other.close();
   }
@@ -370,19 +422,22 @@ testCase('ADamagedUploadIsRefusedByTheLoaderAndTheProgramRunsOn', async (env, co
   await s.upload(damaged);
 
   await s.chooseIcon(Icon.iconMode);
-  const before = await s.screenWithoutCursor();
+  await s.expectScreen(iconModeScreen(env), 'icon mode');
   await s.chooseIcon(Icon.loadDrawing);
   await s.typeLine('BAD.DAT');
   const tones = await s.page.evaluate(() => Module.vgTones || 0);
   await s.click(...FormOk);
-  const shown = await s.screenWithoutCursor();
-  expectSameScreen(shown, messageScreen(env), 'the screen with the message');
+  await s.expectScreen(messageScreen(env), 'the screen with the message');
   // The message's beep, its 20 tones on the page's oscillator: the clicks
-  // before were the gesture that lets the page sound.
-  const beeped = await s.page.evaluate(() => Module.vgTones || 0) - tones;
-  check(beeped === 20, 'the beep gave ' + beeped + ' tones');
+  // before were the gesture that lets the page sound. The beep is over
+  // before the box waits for its button, so no further tone may follow.
+  const beeped = async () => await s.page.evaluate(() => Module.vgTones || 0) - tones;
+  await waitFor(async () => { const n = await beeped(); return n >= 20 ? null : n + ' tones'; },
+                'the beep');
+  await staysFor(async () => { const n = await beeped(); return n === 20 ? null : n + ' tones'; },
+                 'the beep gave more than 20 tones');
   await s.click(...Fine);
-  expectSameScreen(await s.screenWithoutCursor(), before, 'the screen after the message');
+  await s.expectScreen(iconModeScreen(env), 'the screen after the message');
 
   // The program runs on: back to the main desktop, a line drawn.
   await s.chooseIcon(Icon.leaveIconMode);
@@ -391,10 +446,10 @@ testCase('ADamagedUploadIsRefusedByTheLoaderAndTheProgramRunsOn', async (env, co
   await s.click(100, 120, 'right');
   await s.click(300, 120);
   await s.leave();
-  const after = await s.screen();
-  for (const x of [100, 150, 300]) {
-    check(pixel(after, x, 120) === White, 'no line at (' + x + ', 120)');
-  }
+  await s.waitForScreen((after) => {
+    const missing = [100, 150, 300].filter((x) => pixel(after, x, 120) !== White);
+    return missing.length === 0 ? null : 'not white at x ' + missing.join(' ');
+  }, 'the line at y 120');
   check(await s.state() === 'running', 'the program ended');
   check(s.errors.length === 0, 'page errors: ' + s.errors.join('; '));
 });
@@ -402,62 +457,80 @@ testCase('ADamagedUploadIsRefusedByTheLoaderAndTheProgramRunsOn', async (env, co
 testCase('TheMenuAFormDialogTheExitIconAndAFreshStartAtScale2', async (env, context) => {
   const s = new Session(context, env, 1400, 1100);
   await s.open();
-  const before = await s.screenWithoutCursor();
+  const before = startScreen(env);
+  await s.expectScreen(before, 'the start screen');
   // The menu at a right press on the canvas, however quick: its MENU
   // button's colour-3 ring; a left press outside closes it and leaves the
   // screen as it was.
   await s.instantClick(250, 200, 'right');
-  check(pixel(await s.screen(), 250 + 66 + 2, 200 + 8 + 12) === Cyan, 'no menu');
+  await s.waitForScreen((shown) => pixel(shown, 250 + 66 + 2, 200 + 8 + 12) === Cyan ? null
+      : 'the ring shows ' + pixel(shown, 250 + 66 + 2, 200 + 8 + 12), 'no menu');
   await s.click(470, 60);
-  expectSameScreen(await s.screenWithoutCursor(), before, 'the screen after the menu');
+  await s.expectScreen(before, 'the screen after the menu');
 
-  // "Set grid": the form dialog shows, takes the typed 20, and goes.
+  // "Set grid": the form dialog shows (its "ok" button's colour-3 ring),
+  // takes the typed 20 into its field, and goes.
   await s.click(...Menu, 'right');
   await s.click(Menu[0] + 100, Menu[1] + 16 * Item.setGrid + 34);
-  const dialog = await s.screenWithoutCursor();
-  check(difference(dialog, before).count > 1000, 'no form dialog');
+  const ring = (shown) => pixel(shown, FormRing[0], FormRing[1]);
+  const dialog = await s.waitForScreen(
+      (shown) => ring(shown) === Cyan ? null : 'the ring shows ' + ring(shown), 'no form dialog');
+  const field = (shown) => {
+    const [x1, y1, x2, y2] = FormField;
+    let rows = '';
+    for (let y = y1; y <= y2; ++y) rows += shown.slice(y * ScreenWidth + x1, y * ScreenWidth + x2 + 1);
+    return rows;
+  };
   await s.page.keyboard.press('Backspace');
   await s.page.keyboard.press('Backspace');
   await s.page.keyboard.press('Backspace');
   await s.typeLine('20');
-  const typed = await s.screenWithoutCursor();
-  check(difference(typed, dialog).count > 0, 'the typed number does not show');
+  await s.waitForScreen((typed) => field(typed) !== field(dialog) ? null : 'the field as it was',
+                        'the typed number does not show');
   await s.click(...FormOk);
-  expectSameScreen(await s.screenWithoutCursor(), before, 'the screen after the dialog');
+  await s.expectScreen(before, 'the screen after the dialog');
 
   // "Show grid": dotted lines across the canvas, 20 pixels apart.
   await s.chooseMenuItem(Item.showGrid);
   await s.click(...ConfirmOk);
-  const grid = await s.screenWithoutCursor();
-  const columns = new Map(), rows = new Map(), dots = [];
-  for (let y = 17; y < 390; ++y) {
-    for (let x = 17; x < 500; ++x) {
-      if (pixel(grid, x, y) === LightGrey) continue;
-      dots.push([x, y]);
-      columns.set(x, (columns.get(x) || 0) + 1);
-      rows.set(y, (rows.get(y) || 0) + 1);
+  await s.move(...Corner);
+  await s.waitForScreen((grid) => {
+    const columns = new Map(), rows = new Map(), dots = [];
+    for (let y = 17; y < 390; ++y) {
+      for (let x = 17; x < 500; ++x) {
+        if (pixel(grid, x, y) === LightGrey) continue;
+        dots.push([x, y]);
+        columns.set(x, (columns.get(x) || 0) + 1);
+        rows.set(y, (rows.get(y) || 0) + 1);
+      }
     }
-  }
-  // A line's column or row holds a good share of the canvas's height or width.
-  const lines = (counts) => [...counts].filter(([, n]) => n > 100).map(([at]) => at).sort((a, b) => a - b);
-  const xs = lines(columns), ys = lines(rows);
-  const spaced = (at) => at.every((v, i) => i === 0 || v - at[i - 1] === 20);
-  check(xs.length >= 20 && ys.length >= 15 && spaced(xs) && spaced(ys),
-        'no grid of 20: lines at x ' + xs.join(' ') + ' and y ' + ys.join(' '));
-  check(dots.every(([x, y]) => xs.includes(x) || ys.includes(y)), 'dots off the grid lines');
+    // A line's column or row holds a good share of the canvas's height or width.
+    const lines = (counts) => [...counts].filter(([, n]) => n > 100).map(([at]) => at).sort((a, b) => a - b);
+    const xs = lines(columns), ys = lines(rows);
+    const spaced = (at) => at.every((v, i) => i === 0 || v - at[i - 1] === 20);
+    if (!(xs.length >= 20 && ys.length >= 15 && spaced(xs) && spaced(ys))) {
+      return 'lines at x ' + xs.join(' ') + ' and y ' + ys.join(' ');
+    }
+    const off = dots.filter(([x, y]) => !xs.includes(x) && !ys.includes(y));
+    return off.length === 0 ? null : off.length + ' dots off the grid lines, the first at ' + off[0];
+  }, 'no grid of 20');
 
   // The exit icon ends the program; the page says so and starts it afresh.
   await s.chooseIcon(Icon.exit);
-  await s.page.waitForFunction(() => vgadraw.state === 'ended', {timeout: StepTimeoutMs});
-  const said = await s.page.$eval('#status', (e) => e.textContent);
-  check(/ended/.test(said), 'the page says "' + said + '"');
-  check(await s.page.$eval('#restart', (e) => !e.hidden && e.offsetWidth > 0), 'no way to start again');
+  await waitFor(async () => {
+    const said = await s.page.$eval('#status', (e) => e.textContent);
+    const restart = await s.page.$eval('#restart', (e) => !e.hidden && e.offsetWidth > 0);
+    const state = await s.state();
+    return state === 'ended' && /ended/.test(said) && restart ? null
+        : 'state ' + state + ', the page says "' + said + '", ' +
+          (restart ? 'a way' : 'no way') + ' to start again';
+  }, 'the end of the program');
   const heap = await s.page.evaluate(() => HEAP8.length);
   for (let run = 0; run < 2; ++run) {
     await s.page.click('#restart');
     await s.page.waitForFunction(() => vgadraw.state === 'running', {timeout: StepTimeoutMs});
     await s.settle();
-    expectSameScreen(await s.screenWithoutCursor(), startScreen(env), 'the fresh start');
+    await s.expectScreen(startScreen(env), 'the fresh start');
     await s.chooseIcon(Icon.exit);
     await s.page.waitForFunction(() => vgadraw.state === 'ended', {timeout: StepTimeoutMs});
   }

@@ -4,8 +4,10 @@
 // the browser's results are compared with in the folder named by
 // VGADRAW_WEB_REFERENCE_DIR (the test temporary folder when unset): the
 // start screen (start.txt, one hexadecimal digit per pixel, row by row), the
-// drawing file the session saves in icon mode (WEB.DAT), and the screen
-// while icon mode's load shows its message for a damaged file (message.txt).
+// drawing file the session saves in icon mode (WEB.DAT), the screen that
+// replays it on a fresh start (drawing.txt), icon mode's screen on a fresh
+// start (icon-mode.txt), and the screen while icon mode's load shows its
+// message for a damaged file (message.txt).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,10 +16,13 @@
 #include <vector>
 
 #include "desktop/desktop_layout.h"
+#include "desktop_commands/canvas_repaint.h"
 #include "devices/mouse.h"
 #include "platform/graphics/graphics.h"
 #include "platform/script/script_host.h"
 #include "shell/command_loop.h"
+#include "start_up/start_up.h"
+#include "store/list_files.h"
 #include "store/object_list.h"
 #include "tests/fixture/dialog_probe.h"
 #include "tests/fixture/records.h"
@@ -117,6 +122,13 @@ TEST_F(SessionTest, TheBrowserSessionDrawsFourObjectsAndSavesThemInIconMode) {
   std::error_code error;
   fs::copy_file(FileName, folder / FileName, fs::copy_options::overwrite_existing, error);
   EXPECT_FALSE(error) << error.message();
+
+  // What the page shows once the drawing is made, and once it is loaded.
+  ScriptReset();
+  StartUp();
+  ASSERT_EQ(LoadList(DrawingListNumber, FileName), FileDone);
+  RepaintCanvas();
+  WriteScreen(folder / "drawing.txt", ScreenPixels());
   fs::remove(FileName);
 }
 
@@ -146,6 +158,7 @@ TEST_F(SessionTest, ADamagedFileLoadedInIconModeShowsWhyAndLeavesTheScreen) {
   EXPECT_EQ(DifferingOutside(shown, icon_mode, BoxLeft, BoxTop, BoxRight, BoxBottom), 0);
   EXPECT_GT(DifferingInside(shown, icon_mode, BoxLeft, BoxTop, BoxRight, BoxBottom), 1000);
   WriteScreen(folder / "message.txt", shown);
+  WriteScreen(folder / "icon-mode.txt", icon_mode);
 }
 
 }  // namespace
