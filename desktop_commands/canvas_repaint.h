@@ -3,6 +3,7 @@
 // something covered or changed it.
 #pragma once
 
-// With the cursor hidden meanwhile: DrawPanel over the Canvas rectangle,
-// then RedrawDrawing.
+// Afterwards the canvas rectangle shows the empty panel with the drawing
+// replayed on it (RedrawDrawing), and nothing else: no handles, no tool's
+// marks. The cursor is hidden while it paints and shown again after.
 void RepaintCanvas();

@@ -2,19 +2,21 @@
 
 namespace {
 
-constexpr const KindFacts* Lookup(ObjectKind kind) {
-  for (const KindFacts& facts : KindTable) {
-    if (facts.Kind == kind) return &facts;
-  }
-  return nullptr;
+constexpr int KindCount = sizeof KindTable / sizeof KindTable[0];
+
+// The index of a kind's entry, or KindCount for none.
+constexpr int IndexOf(ObjectKind kind) {
+  int i = 0;
+  while (i < KindCount && KindTable[i].Kind != kind) ++i;
+  return i;
 }
 
 // The entry of a kind, found when the program is compiled: a kind without
 // one does not compile.
 template <ObjectKind Kind>
 const KindFacts* Entry() {
-  static_assert(Lookup(Kind) != nullptr, "every kind has its entry in KindTable");
-  return Lookup(Kind);
+  static_assert(IndexOf(Kind) < KindCount, "every kind has its entry in KindTable");
+  return &KindTable[IndexOf(Kind)];
 }
 
 // What a kind the table does not name is: picked by the hit test like any
