@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include "desktop/desktop_layout.h"
+#include "platform/files/data_files.h"
+#include "platform/files/files_in_use.h"
 #include "platform/runtime_error.h"
 #include "program/drawing_settings.h"
 #include "program/words.h"
@@ -20,13 +22,16 @@ constexpr int IgnoredLayoutWords = 5;
 constexpr int LayoutEntryWords = 7;
 constexpr size_t LayoutBytes = (IgnoredLayoutWords + TextWindowCount * LayoutEntryWords) * 2;   // 122
 
-// Reads the first `count` bytes of the named file, ending the program with
-// the run-time error of the failure: the file is missing (2), its folder is
-// (3), it may not be read or is not a regular file (5), it is shorter or a
-// read fails (100). A special file is opened without blocking and refused.
+// Reads the first `count` bytes of the named data file, found where the
+// data files are looked for, ending the program with the run-time error of
+// the failure: the file is in none of those folders (2, naming them), its
+// folder is missing (3), it may not be read or is not a regular file (5), it
+// is shorter or a read fails (100). A special file is opened without
+// blocking and refused. The file read is noted as one the program uses.
 void ReadFileStart(std::string_view operation, std::string_view file_name, unsigned char* bytes,
                    size_t count) {
-  const std::string name(file_name);
+  const std::string name = FindDataFile(file_name);
+  if (name.empty()) RuntimeError(ErrorFileNotFound, operation, file_name, DataFolderList());
   const int fd = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     const int error = errno;
@@ -40,6 +45,7 @@ void ReadFileStart(std::string_view operation, std::string_view file_name, unsig
     close(fd);
     RuntimeError(ErrorAccessDenied, operation, file_name);
   }
+  NoteFileInUse(info.st_dev, info.st_ino);
   size_t done = 0;
   while (done < count) {
     const ssize_t got = read(fd, bytes + done, count - done);

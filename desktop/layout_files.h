@@ -3,10 +3,12 @@
 // eight entries a text window's x, y, width, height and an icon's x, y and
 // size) and the icon sets "icons.dat" and "icons2.dat" (4800 bytes: eight
 // pictures of 300 little-endian words). Every word is taken as it is; bytes
-// after those read are ignored. A file that is missing, cannot be opened, is
+// after those read are ignored. Each file is looked for where the data files
+// are (platform/files/data_files.h). A file that is missing, cannot be opened, is
 // not a regular file or is too short ends the program with a run-time error
-// report (2 for a missing file, 5 for one that may not be read, 100 for a
-// short one or a failed read) naming the operation and the file.
+// report (2 for a missing file, naming the folders looked in, 5 for one that
+// may not be read, 100 for a short one or a failed read) naming the
+// operation and the file.
 #pragma once
 
 #include <string_view>

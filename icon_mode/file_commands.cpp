@@ -31,6 +31,22 @@ bool NameTooLong(const std::string& name) { return name.size() > MaxFileNameLeng
 
 void RefuseName() { MessageBox("Invalid filename", "asshole", ""); }
 
+// Loads the named file into the list, as the load commands do once the name
+// is taken.
+void LoadNamedFile(bool library, const std::string& name) {
+  const FileResult result = LoadList(ListOf(library), name);
+  if (result != FileDone) {
+    MessageBox("Cannot load file", name, FileResultText(result));
+    return;
+  }
+  // The loaded drawing ends in the settings its file left; what the tools
+  // draw next must replay in the settings the user has chosen.
+  if (!library) RecordSettingsInForce();
+  // The drawing is shown again after a library load too: it may refer to
+  // the library's icons.
+  RepaintCanvas();
+}
+
 }  // namespace
 
 void SaveFileCommand(bool library) {
@@ -52,15 +68,7 @@ void LoadFileCommand(bool library) {
     RefuseName();
     return;
   }
-  const FileResult result = LoadList(ListOf(library), name);
-  if (result != FileDone) {
-    MessageBox("Cannot load file", name, FileResultText(result));
-    return;
-  }
-  // The loaded drawing ends in the settings its file left; what the tools
-  // draw next must replay in the settings the user has chosen.
-  if (!library) RecordSettingsInForce();
-  // The drawing is shown again after a library load too: it may refer to
-  // the library's icons.
-  RepaintCanvas();
+  LoadNamedFile(library, name);
 }
+
+void LoadDrawingFile(const std::string& name) { LoadNamedFile(false, name); }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 // The longest file name the commands take.
 constexpr size_t MaxFileNameLength = 11;
@@ -23,3 +24,9 @@ void SaveFileCommand(bool library);
 // repainted. A failed load shows "Cannot load file", the name and the
 // reason, and leaves the lists and the canvas as they were.
 void LoadFileCommand(bool library);
+
+// The drawing file of that name (a path of any length, as given on the
+// command line) loaded as the load command loads a name it has taken: a
+// failed load shows "Cannot load file", the name and the reason, and
+// changes nothing.
+void LoadDrawingFile(const std::string& name);

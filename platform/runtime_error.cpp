@@ -4,11 +4,15 @@
 #include <cstdlib>
 #include <new>
 
-void RuntimeError(int code, std::string_view operation, std::string_view file_name) {
+void RuntimeError(int code, std::string_view operation, std::string_view file_name,
+                  std::string_view folders) {
   std::printf("Runtime error %d: %.*s", code, static_cast<int>(operation.size()),
               operation.data());
   if (!file_name.empty()) {
     std::printf(" \"%.*s\"", static_cast<int>(file_name.size()), file_name.data());
+  }
+  if (!folders.empty()) {
+    std::printf(", looked for in %.*s", static_cast<int>(folders.size()), folders.data());
   }
   std::printf("\n");
   std::fflush(stdout);

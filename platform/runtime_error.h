@@ -15,9 +15,10 @@ enum RuntimeErrorCode {
 };
 
 // Prints "Runtime error N" with the failing operation and, when given, the
-// file name to standard output, and exits with status N.
+// file name and the folders it was looked for in, to standard output, and
+// exits with status N.
 [[noreturn]] void RuntimeError(int code, std::string_view operation,
-                               std::string_view file_name = {});
+                               std::string_view file_name = {}, std::string_view folders = {});
 
 // Makes a failed heap allocation anywhere in the program (operator new, and
 // so every container) end with run-time error 203 instead of an abort.

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/files/files_in_use.h"
 #include "store/object_list.h"
 
 namespace fs = std::filesystem;
@@ -174,6 +175,7 @@ const char* FileResultText(FileResult result) {
     case FileReadFailed: return "Read error";
     case FileCannotCreate: return "Cannot create file";
     case FileWriteFailed: return "Write error";
+    case FileInUseByProgram: return "File in use by vgadraw";
   }
   return "Unknown file error";
 }
@@ -184,6 +186,7 @@ FileResult SaveList(int n, const std::string& name) {
   // Saving through a symbolic link writes the file it names, never the link.
   fs::path target = name;
   if (!FollowLinks(target)) return FileCannotCreate;
+  if (FileInUse(target.string())) return FileInUseByProgram;
   const ObjectList& list = ObjectLists[n];
   std::error_code error;
   const fs::file_status status = fs::status(target, error);

@@ -18,6 +18,7 @@ enum FileResult {
   FileCannotCreate,     // the folder is missing or cannot be written, the file may not be
                         // written, or the name is a folder or a loop of links
   FileWriteFailed,      // a write, the flush, the close or the final rename failed
+  FileInUseByProgram,   // the program's own executable or a data file it has read
 };
 
 // A short message for the user, e.g. "File not found".
@@ -34,7 +35,9 @@ const char* FileResultText(FileResult result);
 // would part from it; a failure there leaves it partly written. A save that
 // is killed may leave its temporary file beside the name, never a torn file
 // under it. A device is written in place. A symbolic link is followed, also
-// when the file it names does not exist yet, and stays a link.
+// when the file it names does not exist yet, and stays a link. A file the
+// running program uses (platform/files/files_in_use.h) is never written:
+// FileInUseByProgram.
 FileResult SaveList(int n, const std::string& name);
 
 // Reads and checks the whole file first; only then empties list n and

@@ -2,13 +2,16 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "desktop_commands/canvas_repaint.h"
 #include "desktop/layout_files.h"
+#include "platform/files/data_files.h"
+#include "platform/files/files_in_use.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/text/stroked_fonts.h"
+#include "program/version.h"
 #include "vgadraw_file/canvas_png.h"
 #include "vgadraw_file/canvas_svg.h"
 #include "vgadraw_file/drawing_svg.h"
@@ -26,7 +29,26 @@ constexpr const char* Usage =
     "usage: vgadraw-file list FILE [--as drawing|library]\n"
     "       vgadraw-file check FILE [--library ICONS]\n"
     "       vgadraw-file render FILE -o OUT.png|OUT.svg [--library ICONS] [--scale N] [--screen]\n"
-    "                                                   [--pixels]";
+    "                                                   [--pixels]\n"
+    "       vgadraw-file --help | --version";
+
+// What --help prints after the usage.
+std::string HelpText() {
+  return "vgadraw-file lists, checks and renders vgadraw's drawing and icons files\n"
+         "without opening a window.\n"
+         "\n"
+         "  list     one line per record, by name\n"
+         "  check    what vgadraw's replay would pass over; exits 0 for a file vgadraw\n"
+         "           draws as recorded, 1 when it has findings, 2 when vgadraw would\n"
+         "           refuse it\n"
+         "  render   the canvas (or with --screen the whole screen) as a PNG, the\n"
+         "           drawing's shapes as an SVG, or with --pixels the canvas's pixels\n"
+         "           as SVG rectangles\n"
+         "\n"
+         "render reads vgadraw's data files (desktop.inf, icons.dat, icons2.dat and\n"
+         "the .CHR fonts) from, in this order: " +
+         DataFolderList() + ".\n";
+}
 
 struct Options {
   std::string Command;
@@ -174,21 +196,20 @@ int CheckCommand(const Options& options) {
   return ExitFindings;
 }
 
-// Whether start-up finds the data files it reads in the current folder.
-bool DataFilesHere() {
-  std::error_code error;
+// The first of the data files start-up reads that is nowhere to be found,
+// or empty when all are found.
+std::string MissingDataFile() {
   for (std::string_view name : {MainIconSetFile, DesktopLayoutFile}) {
-    if (!std::filesystem::is_regular_file(std::filesystem::path(name), error)) return false;
+    if (FindDataFile(name).empty()) return std::string(name);
   }
-  return true;
+  return {};
 }
 
 int RenderCommand(const Options& options) {
-  if (!DataFilesHere()) {
-    return Fail(ExitNotWritten, "render runs beside vgadraw's data files (" +
-                                    std::string(MainIconSetFile) + ", " +
-                                    std::string(DesktopLayoutFile) +
-                                    "): they are not in the current folder");
+  const std::string missing = MissingDataFile();
+  if (!missing.empty()) {
+    return Fail(ExitNotWritten, "render needs vgadraw's data file " + missing +
+                                    ", which is in none of " + DataFolderList());
   }
   StartUp();
   FileRecords records;
@@ -205,6 +226,12 @@ int RenderCommand(const Options& options) {
     y1 = 0;
     x2 = ScreenWidth - 1;
     y2 = ScreenHeight - 1;
+  }
+  // Every font is read before the output is weighed, so that none of them,
+  // read or not by this drawing, is written over.
+  for (int font = FirstStrokedFont; font <= LastStrokedFont; ++font) StrokedFontFor(font);
+  if (FileInUse(options.Output)) {
+    return Fail(ExitNotWritten, options.Output + ": cannot be written: it is a file vgadraw uses");
   }
   std::string error;
   bool written;
@@ -231,6 +258,14 @@ int RunFileTool(int argc, char** argv) {
   if (args.empty()) {
     std::fprintf(stderr, "%s\n", Usage);
     return ExitUsage;
+  }
+  if (args[0] == "--help" || args[0] == "-h") {
+    std::printf("%s\n\n%s", Usage, HelpText().c_str());
+    return ExitDone;
+  }
+  if (args[0] == "--version") {
+    std::printf("%s %s\n", ToolName, VgadrawVersion());
+    return ExitDone;
   }
   if (!ParseOptions(args, options, error)) return Fail(ExitUsage, error);
   if (options.Command == "list") return ListCommand(options);

@@ -2,12 +2,14 @@
 //   list FILE [--as drawing|library]
 //   check FILE [--library ICONS]
 //   render FILE -o OUT.png|OUT.svg [--library ICONS] [--scale N] [--screen] [--pixels]
+//   --help, --version
 // list and check need only the store. render starts the program as vgadraw
-// does (StartUp, which reads the data files of the current folder, so it runs
-// beside them, in build/run/), loads the files as vgadraw's icon mode does,
+// does (StartUp, which reads the data files where vgadraw finds them,
+// platform/files/data_files.h), loads the files as vgadraw's icon mode does,
 // repairs the canvas and writes it, or with --screen the whole screen, as a
 // PNG or, for a name ending in .svg, as an SVG of the drawing's shapes
 // (vgadraw_file/drawing_svg.h); with --pixels, an SVG of the replayed pixels.
+// It never writes over a file the program uses (platform/files/files_in_use.h).
 #pragma once
 
 // Exit statuses.

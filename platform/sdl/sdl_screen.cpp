@@ -48,9 +48,24 @@ void WriteConvertedRow(const uint8_t* source, uint8_t* destination) {
                     Screen.surface->pitch);
 }
 
+// Whether there is a display to open the window on: an X or Wayland display
+// named in the environment, or a video driver the user chose. Without one
+// SDL would fall back to a driver that shows nothing.
+bool DisplayNamed() {
+  for (const char* variable : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = SDL_getenv(variable);
+    if (value != nullptr && value[0] != '\0') return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool ScreenOpen() {
+  if (!DisplayNamed()) {
+    SDL_SetError("no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+    return false;
+  }
   // The window surface must stay a plain X image: a texture behind it would
   // bring in OpenGL, which costs far more than copying the pixels.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

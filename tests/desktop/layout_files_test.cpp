@@ -228,7 +228,9 @@ TEST(LayoutFileDeathTest, StartUpWithoutTheLayoutFileEndsWithRuntimeError2) {
         if (mkdtemp(path.data()) == nullptr || chdir(path.c_str()) != 0) std::exit(99);
         LoadDesktopLayout();
       },
-      testing::ExitedWithCode(2), "Runtime error 2: .*icons\\.dat");
+      testing::ExitedWithCode(2),
+      "Runtime error 2: read icon pictures \"icons\\.dat\", looked for in the current folder, "
+      "/.*/share/vgadraw, /.*\n");
 }
 
 }  // namespace

@@ -416,8 +416,10 @@ TEST_F(X11Test, VgadrawDrawsALineWithTheLineTool) {
   PressAndRelease(1);
   ASSERT_TRUE(WaitForPixel(150, 120, Yellow)) << "no line drawn";
   // Out of the canvas: the tool ends, the crosshair goes, the line stays.
-  // The crosshair's row and column are put back one after the other, and a
-  // frame may show one done and the other not yet: the wait is for both.
+  // On its way out the crosshair may follow the pointer once more before the
+  // tool sees it outside and removes it, and a frame may show that moment,
+  // the line's row put back but a crosshair still across the canvas: the
+  // wait is for the whole end state.
   Move(560, 300);
   Screenshot shot;
   EXPECT_TRUE(WaitForScreen(

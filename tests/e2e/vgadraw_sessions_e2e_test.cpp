@@ -24,6 +24,7 @@
 
 #include "desktop_commands/canvas_repaint.h"
 #include "devices/mouse.h"
+#include "icon_mode/file_commands.h"
 #include "platform/graphics/graphics.h"
 #include "platform/host.h"
 #include "platform/script/script_host.h"
@@ -33,6 +34,7 @@
 #include "store/object_list.h"
 #include "tests/e2e/x_program.h"
 #include "tests/fixture/dialog_probe.h"
+#include "tests/fixture/installed_tree.h"
 #include "tests/fixture/records.h"
 #include "tests/fixture/session.h"
 
@@ -173,7 +175,9 @@ class VgadrawSession : public X11Test {
   void StartVgadraw(int scale) {
     scale_ = scale;
     const int w = scale == 1 ? 800 : 1400, h = scale == 1 ? 600 : 1100;
-    Start(w, h, {VGADRAW_PATH}, folder_);
+    std::vector<std::string> argv = {program_};
+    argv.insert(argv.end(), arguments_.begin(), arguments_.end());
+    Start(w, h, argv, folder_);
     if (HasFatalFailure()) return;
     ASSERT_EQ(window_w_, 640 * scale);
     ASSERT_EQ(window_h_, 480 * scale);
@@ -181,7 +185,7 @@ class VgadrawSession : public X11Test {
   }
 
   void RestartVgadraw() {
-    Restart({VGADRAW_PATH}, folder_);
+    Restart({program_}, folder_);
     if (HasFatalFailure()) return;
     Park();
   }
@@ -362,6 +366,8 @@ class VgadrawSession : public X11Test {
   }
 
   std::string folder_;
+  std::string program_ = VGADRAW_PATH;   // started with arguments_
+  std::vector<std::string> arguments_;
   int scale_ = 1;
   int pointer_x_ = 0, pointer_y_ = 0;
 };
@@ -698,6 +704,66 @@ TEST_F(VgadrawSession, LoadingAMissingFileShowsTheMessageAndKeepsTheDrawing) {
   // Closing the window ends it as the exit icon does.
   CloseAndExpectStatusZero();
   ExpectFolderHolds({"E2E.DAT"});
+}
+
+// vgadraw installed by cmake --install into a prefix that was then moved,
+// started with a FILE from an empty folder of the user's, as a menu or a
+// shell starts it: it finds its data in the moved tree and saves nothing.
+class InstalledVgadraw : public VgadrawSession {
+ protected:
+  void SetUp() override {
+    VgadrawSession::SetUp();
+    if (HasFatalFailure()) return;
+    std::string error;
+    ASSERT_TRUE(InstallMovedTree(tree_, error)) << error;
+    program_ = tree_.prefix + "/bin/vgadraw";
+    for (const auto& entry : fs::directory_iterator(folder_)) fs::remove(entry.path());
+  }
+  void TearDown() override {
+    VgadrawSession::TearDown();
+    RemoveInstalledTree(tree_);
+  }
+
+  void ExpectFolderEmpty() const { EXPECT_TRUE(fs::is_empty(folder_)) << folder_; }
+
+  InstalledTree tree_;
+};
+
+TEST_F(InstalledVgadraw, ShowsTheDesktopAndTheDrawingOfTheFileNamed) {
+  // The drawing lies in another folder, under a name longer than a typed one.
+  const std::string drawing = tree_.folder + "/drawings/the house.dat";
+  fs::create_directories(tree_.folder + "/drawings");
+  WriteRecords(drawing, {HeadRecord,
+                         StartColour,
+                         StartLineStyle,
+                         {KindColour, 4, 0, 0, 0},
+                         {KindBar, 60, 150, 120, 80},
+                         {KindColour, 1, 0, 0, 0},
+                         {KindLine, 30, 140, 210, 60},
+                         {KindFilledEllipse, 300, 40, 90, 60}});
+  const Pixels expected = ReplayedScreen(drawing);
+  arguments_ = {drawing};
+  StartVgadraw(1);
+  if (HasFatalFailure()) return;
+  ExpectFrame(expected, "the desktop with the drawing of FILE");
+  CloseAndExpectStatusZero();
+  ExpectFolderEmpty();
+}
+
+TEST_F(InstalledVgadraw, AFileThatCannotBeLoadedShowsWhyThenTheEmptyCanvas) {
+  const Pixels empty = StartUpScreen();
+  Pixels message;
+  CAPTURE_OPEN_SCREEN(LoadDrawingFile("NOFILE.DAT"), message);
+  arguments_ = {"NOFILE.DAT"};
+  StartVgadraw(1);
+  if (HasFatalFailure()) return;
+  ExpectFrame(message, "the message over the empty drawing");
+  // The message box's "fine!" button is where a confirm box has "ok".
+  ClickAt(ConfirmOkX, ConfirmOkY, 1);
+  Park();
+  ExpectFrame(empty, "the empty canvas after the message");
+  CloseAndExpectStatusZero();
+  ExpectFolderEmpty();
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "devices/mouse.h"
 #include "icon_mode/file_commands.h"
 #include "icon_mode/icon_mode.h"
+#include "platform/files/files_in_use.h"
 #include "platform/script/script_host.h"
 #include "program/drawing_settings.h"
 #include "start_up/start_up.h"
@@ -195,6 +196,57 @@ TEST_F(FileCommandsTest, ALoadedDrawingKeepsItsNegativeRecordsAndGetsTheSettings
   EXPECT_TRUE(AllPixels(300, 250, 340, 290, 4));
 }
 
+// ---- A drawing named on the command line, loaded right after start-up.
+
+TEST_F(FileCommandsTest, ADrawingNamedAtStartLoadsAsTheLoadCommandLoadsIt) {
+  // A path in another folder, longer than a typed name may be.
+  fs::create_directories("elsewhere/drawings");
+  const std::string path = "elsewhere/drawings/a house.dat";
+  const Records file = {HeadRecord, {KindColour, 2, 0, 0, 0}, {KindBar, 100, 150, 50, 30}};
+  WriteFile(path, RecordBytes(file));
+  LoadDrawingFile(path);
+  EXPECT_EQ(DrawingRecords(),
+            WithSettingsInForce({{KindColour, 2, 0, 0, 0}, {KindBar, 100, 150, 50, 30}}));
+  EXPECT_TRUE(AllPixels(116, 166, 166, 196, 2)) << "the bar in the file's colour";
+  ExpectCanvasIsItsReplay();
+
+  // The same file through the load command gives the same screen and list.
+  const Pixels shown = ScreenPixels();
+  const Records records = ListRecords(DrawingListNumber);
+  ScriptReset();
+  StartUp();
+  fs::copy_file(path, "house.dat");
+  TypeLine("house.dat");
+  ClickFormOk();
+  LoadFileCommand(false);
+  EXPECT_EQ(ListRecords(DrawingListNumber), records);
+  EXPECT_EQ(DifferingPixels(ScreenPixels(), shown), 0);
+}
+
+TEST_F(FileCommandsTest, ADrawingThatCannotBeLoadedAtStartShowsWhyOverTheEmptyDrawing) {
+  WriteFile("short.dat", Bytes(25, 0xCE));
+  const struct {
+    const char* name;
+    FileResult result;
+  } cases[] = {
+      {"short.dat", FileBadLength}, {"no/such/drawing.dat", FileNotFound}, {".", FileCannotOpen}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptReset();
+    StartUp();
+    const Records records = ListRecords(DrawingListNumber);
+    const Pixels empty = ScreenPixels();
+    Pixels shown;
+    CAPTURE_OPEN_SCREEN(LoadDrawingFile(c.name), shown);
+    ExpectMessage(shown, "Cannot load file", c.name, FileResultText(c.result));
+    ClickFine();
+    LoadDrawingFile(c.name);
+    EXPECT_EQ(ListRecords(DrawingListNumber), records);
+    EXPECT_EQ(DifferingPixels(ScreenPixels(), empty), 0)
+        << "the empty drawing again" << DescribeDifference(ScreenPixels(), empty);
+  }
+}
+
 TEST_F(FileCommandsTest, TheLibraryRoundTripsThroughItsFile) {
   DrawAndStore();
   // Kind-0 records inside icons, and an icon of identity 0 or more.
@@ -319,6 +371,36 @@ TEST_F(FileFailures, EveryFailingSaveShowsWhyAndChangesNothing) {
       {"full", FileWriteFailed},
   };
   for (const FailureCase& c : cases) ExpectFailure(true, c);
+}
+
+// The data files as copies of their own in the case's folder, read by a
+// fresh start-up and icon mode, and other names for them: a hard link and a
+// symbolic link.
+class InUseFailures : public FileFailures {
+ protected:
+  void SetUp() override {
+    FileFailures::SetUp();
+    for (const char* name : {"desktop.inf", "icons.dat", "icons2.dat"}) {
+      const fs::path target = fs::read_symlink(name);
+      fs::remove(name);
+      fs::copy_file(target, name);
+    }
+    ForgetFilesInUse();
+    ScriptReset();
+    StartUp();
+    ChooseIcon(6);
+    ScriptMouse(AwayX, AwayY, NoButton, 8);
+    IconMode();   // reads icons2.dat
+    fs::create_hard_link("desktop.inf", "layout");
+    fs::create_symlink("icons2.dat", "pictures");
+    DrawAndStore();
+  }
+};
+
+TEST_F(InUseFailures, SavingOverADataFileTheProgramReadIsRefused) {
+  for (const char* name : {"desktop.inf", "icons.dat", "icons2.dat", "layout", "pictures"}) {
+    ExpectFailure(true, {name, FileInUseByProgram});
+  }
 }
 
 TEST_F(FileFailures, SavingIntoAFolderThatMayNotBeWrittenFails) {

@@ -12,6 +12,7 @@ struct ReportCase {
   int code;
   const char* operation;
   const char* file;
+  const char* folders;
   const char* report;   // what standard output must show
 };
 
@@ -23,16 +24,21 @@ TEST_P(RuntimeErrorTest, PrintsTheReportAndExitsWithItsNumber) {
   EXPECT_EXIT(
       {
         dup2(STDERR_FILENO, STDOUT_FILENO);   // death tests read standard error
-        RuntimeError(c.code, c.operation, c.file);
+        RuntimeError(c.code, c.operation, c.file, c.folders);
       },
       ::testing::ExitedWithCode(c.code), c.report);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, RuntimeErrorTest,
-    ::testing::Values(ReportCase{ErrorFileNotFound, "open", "icons.dat", "Runtime error 2: open \"icons\\.dat\"\n"},
-                      ReportCase{ErrorReadFailed, "read", "desktop.inf", "Runtime error 100: read \"desktop\\.inf\"\n"},
-                      ReportCase{ErrorHeapOverflow, "heap allocation", "", "Runtime error 203: heap allocation\n"}),
+    ::testing::Values(
+        ReportCase{ErrorFileNotFound, "open", "icons.dat", "the current folder, /usr/share/vgadraw",
+                   "Runtime error 2: open \"icons\\.dat\", looked for in the current folder, "
+                   "/usr/share/vgadraw\n"},
+        ReportCase{ErrorReadFailed, "read", "desktop.inf", "",
+                   "Runtime error 100: read \"desktop\\.inf\"\n"},
+        ReportCase{ErrorHeapOverflow, "heap allocation", "", "",
+                   "Runtime error 203: heap allocation\n"}),
     [](const ::testing::TestParamInfo<ReportCase>& info) { return "Code" + std::to_string(info.param.code); });
 
 #if !defined(__SANITIZE_ADDRESS__)

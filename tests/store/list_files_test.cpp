@@ -372,7 +372,8 @@ TEST_F(StoreFiles, DeviceThatIsFullReportsAWriteError) {
 
 TEST(FileResultTextTest, EveryResultHasItsOwnText) {
   const FileResult results[] = {FileDone,     FileNoSuchList, FileNotFound,    FileCannotOpen, FileEmpty,
-                                FileBadLength, FileReadFailed, FileCannotCreate, FileWriteFailed};
+                                FileBadLength, FileReadFailed, FileCannotCreate, FileWriteFailed,
+                                FileInUseByProgram};
   std::vector<std::string> texts;
   for (FileResult r : results) texts.push_back(FileResultText(r));
   for (size_t i = 0; i < texts.size(); ++i) {

@@ -213,9 +213,14 @@ class FileToolTest : public SessionTest {
     return Path(name);
   }
 
-  // The tool with these arguments, run in the test's folder.
+  // The tool with these arguments, run in the test's folder (or in the
+  // folder given, from a copy of the tool given).
   ToolRun Run(const std::vector<std::string>& args) const {
-    std::string command = "cd " + Quote(folder_.string()) + " && " + Quote(VGADRAW_FILE_TOOL);
+    return RunIn(folder_, VGADRAW_FILE_TOOL, args);
+  }
+  ToolRun RunIn(const fs::path& folder, const fs::path& tool,
+                const std::vector<std::string>& args) const {
+    std::string command = "cd " + Quote(folder.string()) + " && " + Quote(tool.string());
     for (const std::string& arg : args) command += " " + Quote(arg);
     command += " >" + Quote(Path("tool.out").string()) + " 2>" + Quote(Path("tool.err").string());
     const int raw = std::system(command.c_str());
@@ -837,13 +842,95 @@ TEST_F(FileToolTest, BadOptionsAndOutputsFailWithOneLineAndNoFile) {
   }
 }
 
-TEST_F(FileToolTest, RenderNeedsTheDataFilesBesideIt) {
+// A copy of the tool in a bin/ folder of its own under the test's folder,
+// with copies of the data files beside it unless told otherwise, and an
+// empty folder to run it in.
+class ToolElsewhereTest : public FileToolTest {
+ protected:
+  void SetUp() override {
+    FileToolTest::SetUp();
+    fs::create_directories(Path("bin"));
+    fs::create_directories(Path("empty"));
+    fs::copy_file(VGADRAW_FILE_TOOL, tool());
+  }
+  fs::path tool() const { return Path("bin") / "vgadraw-file"; }
+  void CopyDataBesideTheTool() const {
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder_)) {
+      if (entry.is_symlink()) fs::copy_file(entry.path(), Path("bin") / entry.path().filename());
+    }
+  }
+  std::string Bytes(const fs::path& path) const { return ReadText(path); }
+};
+
+TEST_F(ToolElsewhereTest, RenderFindsTheDataFilesBesideTheToolFromAnyFolder) {
+  CopyDataBesideTheTool();
+  Write("drawing", {Head, Colour15, {KindLine, 1, 1, 150, 90}, {KindFilledEllipse, 60, 40, 90, 50}});
+  ASSERT_EQ(Run({"render", "drawing", "-o", "here.png"}).status, 0);
+  const ToolRun run =
+      RunIn(Path("empty"), tool(), {"render", Path("drawing").string(), "-o", "there.png"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Bytes(Path("empty") / "there.png"), Bytes(Path("here.png")));
+}
+
+TEST_F(ToolElsewhereTest, RenderWithoutTheDataFilesNamesTheFoldersLookedIn) {
   Write("drawing", {Head, Colour15});
-  fs::remove(Path("desktop.inf"));
-  const ToolRun run = Run({"render", "drawing", "-o", "out.png"});
+  const ToolRun run = RunIn(Path("empty"), tool(), {"render", "../drawing", "-o", "out.png"});
   EXPECT_EQ(run.status, 4);
-  EXPECT_NE(run.err.find("desktop.inf"), std::string::npos) << run.err;
-  EXPECT_FALSE(fs::exists(Path("out.png")));
+  const std::string bin = fs::canonical(Path("bin")).string();
+  const std::string share = fs::canonical(folder_).string() + "/share/vgadraw";
+  EXPECT_EQ(run.err, "vgadraw-file: render needs vgadraw's data file icons.dat, which is in none of "
+                     "the current folder, " + share + ", " + bin + "\n");
+  EXPECT_FALSE(fs::exists(Path("empty") / "out.png"));
+}
+
+TEST_F(ToolElsewhereTest, TheDataFilesOfTheCurrentFolderWin) {
+  CopyDataBesideTheTool();
+  Write("drawing", {Head, Colour15});
+  std::ofstream(Path("empty") / "desktop.inf", std::ios::binary) << std::string(121, '\0');
+  const ToolRun run = RunIn(Path("empty"), tool(), {"render", "../drawing", "-o", "out.png"});
+  EXPECT_EQ(run.status, 100) << "the short layout here is read, not the one beside the tool";
+  EXPECT_NE(run.out.find("Runtime error 100: read desktop layout \"desktop.inf\""),
+            std::string::npos) << run.out;
+}
+
+TEST_F(ToolElsewhereTest, RenderNeverWritesOverAFileTheToolUses) {
+  CopyDataBesideTheTool();
+  Write("drawing", {Head, Colour15, {KindLine, 1, 1, 50, 50}});
+  // Fonts too, although the drawing has no text.
+  const struct {
+    const char* link;
+    const char* target;
+  } cases[] = {
+      {"layout.png", "desktop.inf"},
+      {"icons.svg", "icons.dat"},
+      {"program.png", "vgadraw-file"},
+      {"font.svg", "TRIP.CHR"},
+      {"font.png", "EURO.CHR"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.link);
+    const fs::path target = Path("bin") / c.target;
+    const std::string before = Bytes(target);
+    fs::create_symlink(target, Path("empty") / c.link);
+    const ToolRun run =
+        RunIn(Path("empty"), tool(), {"render", Path("drawing").string(), "-o", c.link});
+    EXPECT_EQ(run.status, 4);
+    EXPECT_EQ(run.err, std::string("vgadraw-file: ") + c.link +
+                           ": cannot be written: it is a file vgadraw uses\n");
+    EXPECT_EQ(Bytes(target), before);
+  }
+}
+
+TEST_F(FileToolTest, HelpAndVersionAnswerOnStandardOutput) {
+  const ToolRun help = Run({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.rfind("usage: vgadraw-file list FILE", 0), 0u) << help.out;
+  EXPECT_NE(help.out.find("the current folder, "), std::string::npos) << help.out;
+  EXPECT_EQ(help.err, "");
+  const ToolRun version = Run({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, std::string("vgadraw-file ") + VGADRAW_VERSION + "\n");
+  EXPECT_EQ(version.err, "");
 }
 
 TEST_F(FileToolTest, DamagedFilesAreRefusedWithTheStoresReason) {

@@ -229,7 +229,9 @@ class Session {
   }
 
   // The screen with the pointer in the bottom right corner, where the
-  // cursor covers only the corner pixel, which is left out.
+  // cursor covers only the corner pixel, which is left out. One read, at
+  // once: to see a state the program moves to, wait for it (expectScreen,
+  // waitForScreen).
   async screenWithoutCursor() {
     await this.move(...Corner);
     const s = await this.screen();

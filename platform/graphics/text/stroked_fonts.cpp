@@ -5,8 +5,11 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "platform/files/data_files.h"
+#include "platform/files/files_in_use.h"
 #include "platform/graphics/text/glyph_raster.h"
 
 namespace {
@@ -28,14 +31,18 @@ struct FontCache {
 
 FontCache Cache;
 
-// Reads up to MaxFontFileBytes of a regular file. Opened without blocking,
+// Reads up to MaxFontFileBytes of a regular file, found where the data
+// files are, and notes it as one the program uses. Opened without blocking,
 // so a FIFO or device under a font's name cannot stall the program.
 bool ReadFontFile(const char* name, std::vector<uint8_t>& bytes) {
-  int fd = open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const std::string path = FindDataFile(name);
+  if (path.empty()) return false;
+  int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat info;
   bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
   if (ok) {
+    NoteFileInUse(info.st_dev, info.st_ino);
     size_t want = static_cast<uint64_t>(info.st_size) < MaxFontFileBytes
                       ? static_cast<size_t>(info.st_size)
                       : MaxFontFileBytes;

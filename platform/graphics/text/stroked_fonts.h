@@ -1,6 +1,7 @@
-// The stroked fonts 1..9, each read on its first use from its file in the
-// current directory (TRIP.CHR, LITT.CHR, SANS.CHR, GOTH.CHR, SCRI.CHR,
-// SIMP.CHR, TSCR.CHR, LCOM.CHR, EURO.CHR) and kept until ForgetLoadedFonts.
+// The stroked fonts 1..9, each read on its first use from its file (TRIP.CHR,
+// LITT.CHR, SANS.CHR, GOTH.CHR, SCRI.CHR, SIMP.CHR, TSCR.CHR, LCOM.CHR,
+// EURO.CHR), found where the data files are (platform/files/data_files.h), and
+// kept until ForgetLoadedFonts.
 // A file that is missing, not a regular file, or not a well-formed font is
 // remembered as unavailable too, so it is not read again on every use.
 #pragma once

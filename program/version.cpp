@@ -1,0 +1,3 @@
+#include "program/version.h"
+
+const char* VgadrawVersion() { return VGADRAW_VERSION; }
