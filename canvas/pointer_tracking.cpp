@@ -22,6 +22,13 @@ bool InCanvas() {
          int32_t{MouseY()} < int32_t{Canvas.CanvasBottom};
 }
 
+namespace {
+bool PointInCanvas(uint16_t x, uint16_t y) {
+  return int32_t{x} < int32_t{Canvas.CanvasRight} && int32_t{Canvas.CanvasLeft} < int32_t{x} &&
+         int32_t{Canvas.CanvasTop} < int32_t{y} && int32_t{y} < int32_t{Canvas.CanvasBottom};
+}
+}  // namespace
+
 void WaitInCanvas() {
   while (!InCanvas()) {
   }
@@ -46,9 +53,12 @@ void DrawCrosshair(int16_t x, int16_t y) {
   MouseShow(true);
 }
 
-void TrackPointer(uint16_t& x, uint16_t& y) {
+void TrackPointer(uint16_t& x, uint16_t& y) { TrackPointerInCanvas(x, y); }
+
+bool TrackPointerInCanvas(uint16_t& x, uint16_t& y) {
   x = MouseX();
   y = MouseY();
+  const bool inside = PointInCanvas(x, y);
   uint16_t grid = DrawingSettings.GridSize;
   if (DrawingSettings.GridSnap && grid != 0) {
     x = Snap(x, grid);
@@ -62,4 +72,5 @@ void TrackPointer(uint16_t& x, uint16_t& y) {
     DrawingSettings.CrosshairX = x;
     DrawingSettings.CrosshairY = y;
   }
+  return inside;
 }

@@ -40,3 +40,8 @@ void DrawCrosshair(int16_t x, int16_t y);
 // each coordinate rounded down to a multiple of GridSize, plus 16. With
 // CrosshairOn set, a changed position moves the crosshair there.
 void TrackPointer(uint16_t& x, uint16_t& y);
+
+// TrackPointer, and whether the pointer position it read lies strictly
+// inside the canvas frame lines, tested on that position (no fresh read):
+// the snapped position may lie elsewhere.
+bool TrackPointerInCanvas(uint16_t& x, uint16_t& y);

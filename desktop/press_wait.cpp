@@ -10,7 +10,11 @@ void WaitClick(uint16_t& x, uint16_t& y) {
 }
 
 void WaitNewClick(uint16_t& x, uint16_t& y) {
+  WaitButtonsReleased();
+  WaitClick(x, y);
+}
+
+void WaitButtonsReleased() {
   while (MouseButtons() != NoButton) {
   }
-  WaitClick(x, y);
 }

@@ -11,3 +11,8 @@ void WaitClick(uint16_t& x, uint16_t& y);
 // Polls until no button is down, then until one is, then reads MouseX and
 // MouseY.
 void WaitNewClick(uint16_t& x, uint16_t& y);
+
+// Polls until no button is down. Every dialog, panel and the menu end with
+// it, so that the press that answered them, whichever button it was, does
+// not reach the desktop's wait (where a held right press opens the menu).
+void WaitButtonsReleased();

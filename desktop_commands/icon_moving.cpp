@@ -81,7 +81,8 @@ bool SamplesInside(int32_t l, int32_t t, int32_t r, int32_t b, int32_t ol, int32
 
 // Repaints the canvas where the background was painted over part of it, so
 // that the drawing never shows the desktop pattern, and marks the icons that
-// lie over the canvas for the repaint.
+// lie over the canvas for the RedrawDesktop after the move (the moved icon is
+// not yet in its new place).
 void RepairCanvasUnder(int32_t left, int32_t top, int32_t right, int32_t bottom) {
   const int32_t canvas_right = Canvas.CanvasRight + PanelShadowWidth;
   const int32_t canvas_bottom = Canvas.CanvasBottom + PanelShadowWidth;
@@ -89,7 +90,7 @@ void RepairCanvasUnder(int32_t left, int32_t top, int32_t right, int32_t bottom)
       top > canvas_bottom) {
     return;
   }
-  RepaintCanvas();
+  RepaintCanvasUnderIcons();
   MarkDamage(Canvas.CanvasLeft, Canvas.CanvasTop, static_cast<int16_t>(canvas_right),
              static_cast<int16_t>(canvas_bottom));
 }

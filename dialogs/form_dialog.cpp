@@ -111,4 +111,5 @@ void FormDialog(std::string_view title, FormBlock labels, FormBlock& values, boo
   RestoreUnder(x0, y0);
   RestoreDialogPen(pen);
   MouseShow(true);
+  WaitButtonsReleased();   // the answering press must not reach what follows
 }

@@ -14,6 +14,7 @@
 // right frame line; a label of 30 characters or more places its field as
 // if it were 29 long, one character wide. The cursor is hidden while the
 // rows are typed (again after "cancel") and shown while a button is awaited;
-// a button held when the rows are typed counts at once. Draws in copy mode with solid thin lines and puts
-// the caller's write mode and line style back.
+// a button held when the rows are typed counts at once. The dialog returns
+// once the press that closed it is released. Draws in copy mode with solid
+// thin lines and puts the caller's write mode and line style back.
 void FormDialog(std::string_view title, FormBlock labels, FormBlock& values, bool& ok);

@@ -11,6 +11,7 @@
 
 namespace {
 
+constexpr uint8_t KeyWithoutCharacter = 0;   // followed by the key's scan code
 constexpr uint8_t FirstPrintable = 32;
 constexpr uint8_t LastPrintable = 126;
 constexpr int16_t CellWidth = 8;
@@ -40,7 +41,9 @@ void EditLine(int16_t x, int16_t y, int16_t w, std::string& value) {
   bool editing = true;
   while (editing) {
     const uint8_t code = ReadKey();
-    if (code >= FirstPrintable && code <= LastPrintable) {
+    if (code == KeyWithoutCharacter) {
+      ReadKey();   // the scan code of a cursor, edit or function key: it edits nothing
+    } else if (code >= FirstPrintable && code <= LastPrintable) {
       if (value.size() < MaxStringLength) value.push_back(static_cast<char>(code));
     } else if (code == KeyBackspace) {
       if (!value.empty()) value.pop_back();

@@ -58,13 +58,15 @@ void DrawBoxLines(const Box& box, const int16_t (&tops)[BoxLines], std::string_v
   }
 }
 
-// Beeps, puts the screen and the caller's pen back, and shows the cursor.
+// Beeps, puts the screen and the caller's pen back, shows the cursor and
+// waits until the answering press is released.
 void CloseBox(const Box& box) {
   Beep();
   MouseShow(false);
   RestoreUnder(box.x0, box.y0);
   RestoreDialogPen(box.pen);
   MouseShow(true);
+  WaitButtonsReleased();
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // confirm box with "ok" and "cancel". Both are 240 x 90 panels centred on
 // the screen (top-left corner at ScreenCentreX - 119, ScreenCentreY - 50),
 // wait for a press of any button in a button's zone (a button still held
-// when the box opens counts at once), beep and put the screen back exactly.
+// when the box opens counts at once), beep, put the screen back exactly and
+// wait until that press is released.
 // Lines are cut at the panel's right frame line (29 characters). Both draw in
 // copy mode with solid thin lines and put the caller's write mode and line
 // style back; the colour is left at TextColour.

@@ -61,6 +61,5 @@ void PopupMenu(int16_t x, int16_t y, int16_t& chosen) {
   RestoreDialogPen(pen);
   MouseShow(true);
   // The press that closed the menu must not reach what follows it.
-  while (MouseButtons() != NoButton) {
-  }
+  WaitButtonsReleased();
 }

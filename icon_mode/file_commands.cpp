@@ -39,12 +39,12 @@ void LoadNamedFile(bool library, const std::string& name) {
     MessageBox("Cannot load file", name, FileResultText(result));
     return;
   }
-  // The loaded drawing ends in the settings its file left; what the tools
-  // draw next must replay in the settings the user has chosen.
-  if (!library) RecordSettingsInForce();
   // The drawing is shown again after a library load too: it may refer to
   // the library's icons.
   RepaintCanvas();
+  // The drawing now ends in the settings its file left (or its icons do);
+  // what the tools draw next must replay in the settings the user has chosen.
+  RecordSettingsNotInReplay();
 }
 
 }  // namespace

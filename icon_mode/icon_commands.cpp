@@ -38,12 +38,10 @@ void CreateIconCommand() {
 void InsertIconCommand() {
   int16_t identity, number;
   if (!AskIconKeys(identity, number)) return;
-  if (InsertIcon(IconLibraryList, identity, number)) {
-    // The icon ends in the settings it was made with; what the tools draw
-    // next must replay in the settings the user has chosen.
-    RecordSettingsInForce();
-  } else {
-    MessageBox("Icon not found", "oops!", "");
-  }
+  const bool inserted = InsertIcon(IconLibraryList, identity, number);
+  if (!inserted) MessageBox("Icon not found", "oops!", "");
   RepaintCanvas();
+  // The icon ends in the settings it was made with; what the tools draw
+  // next must replay in the settings the user has chosen.
+  if (inserted) RecordSettingsNotInReplay();
 }

@@ -24,6 +24,8 @@ void ClearScreenCommand() {
   ConfirmBox("Are you sure", "you want to", "do this?", answer);
   if (!answer) return;
   ClearList(DrawingListNumber);
-  RecordSettingsInForce();
   RepaintCanvas();
+  // The empty drawing replays from the start values, not the settings the
+  // user has chosen.
+  RecordSettingsNotInReplay();
 }

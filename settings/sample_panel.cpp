@@ -1,6 +1,7 @@
 #include "settings/sample_panel.h"
 
 #include "desktop/desktop_layout.h"
+#include "desktop/press_wait.h"
 #include "devices/mouse.h"
 #include "dialogs/draw_panel.h"
 #include "dialogs/save_under.h"
@@ -31,4 +32,5 @@ void CloseSamplePanel() {
   MouseShow(false);
   RestoreUnder(SamplePanelLeft(), SamplePanelTop());
   MouseShow(true);
+  WaitButtonsReleased();   // the press that picked a sample must not reach what follows
 }

@@ -22,5 +22,5 @@ int16_t SamplePanelTop();
 void OpenSamplePanel();
 
 // With the cursor hidden meanwhile, puts the saved screen back; then shows
-// the cursor.
+// the cursor and waits until no button is down.
 void CloseSamplePanel();

@@ -171,7 +171,7 @@ const char* FileResultText(FileResult result) {
     case FileNotFound: return "File not found";
     case FileCannotOpen: return "Cannot open file";
     case FileEmpty: return "File is empty";
-    case FileBadLength: return "File length not a multiple of 10";
+    case FileBadLength: return "Length not a multiple of 10";
     case FileReadFailed: return "Read error";
     case FileCannotCreate: return "Cannot create file";
     case FileWriteFailed: return "Write error";

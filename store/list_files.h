@@ -21,7 +21,8 @@ enum FileResult {
   FileInUseByProgram,   // the program's own executable or a data file it has read
 };
 
-// A short message for the user, e.g. "File not found".
+// A short message for the user, e.g. "File not found", short enough for a
+// line of the message box that shows it (29 characters).
 const char* FileResultText(FileResult result);
 
 // Writes list n to the file, one record per node from the head on. A regular

@@ -10,7 +10,7 @@
 namespace {
 
 // What the latest walk run to its end left of its icon budget.
-int32_t LastIconRecordsLeft = MaxIconRecords;
+int32_t LastIconWorkLeft = MaxIconWork;
 int64_t LastIconSearchStepsLeft = MaxIconSearchSteps;
 
 uint16_t Word(int16_t value) { return static_cast<uint16_t>(value); }
@@ -26,7 +26,7 @@ void RunWalk(ReplayWalk& walk, ReplayWatcher& watcher) {
     CarryOutReplayStep(walk, step);
     watcher.After(step);
   }
-  LastIconRecordsLeft = walk.IconRecordsLeft;
+  LastIconWorkLeft = walk.IconWorkLeft;
   LastIconSearchStepsLeft = walk.IconSearchStepsLeft;
 }
 
@@ -76,7 +76,7 @@ void StartRedraw(ReplayWalk& walk, RedrawKept& kept) {
 }
 
 void FinishRedraw(const ReplayWalk& walk, const RedrawKept& kept) {
-  LastIconRecordsLeft = walk.IconRecordsLeft;
+  LastIconWorkLeft = walk.IconWorkLeft;
   LastIconSearchStepsLeft = walk.IconSearchStepsLeft;
   SetClipWindow(kept.ClipLeft, kept.ClipTop, kept.ClipRight, kept.ClipBottom);
   SetTextStyle(static_cast<uint16_t>(kept.Text.font), HorizDir, kept.Text.char_size);
@@ -189,7 +189,7 @@ void DrawIconAt(int list, int16_t x, int16_t y, int16_t identity, int16_t number
   RunWalk(walk, none);
 }
 
-void IconReplayWork(int32_t& records, int64_t& search_steps) {
-  records = MaxIconRecords - LastIconRecordsLeft;
+void IconReplayWork(int32_t& work, int64_t& search_steps) {
+  work = MaxIconWork - LastIconWorkLeft;
   search_steps = MaxIconSearchSteps - LastIconSearchStepsLeft;
 }

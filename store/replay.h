@@ -80,7 +80,7 @@ void DrawTextRecord(const ObjectNode*& node, const ObjectNode* last);
 // MaxIconNesting, or any once the icon budget is spent, is passed over.
 void DrawIconAt(int list, int16_t x, int16_t y, int16_t identity, int16_t number);
 
-// What the latest replay spent on icons: the records replayed inside icons
-// (at most MaxIconRecords) and the library nodes the icon searches passed (at
-// most MaxIconSearchSteps).
-void IconReplayWork(int32_t& records, int64_t& search_steps);
+// What the latest replay spent on icons: the work of the records replayed
+// inside icons (at most MaxIconWork) and the library nodes the icon searches
+// passed (at most MaxIconSearchSteps).
+void IconReplayWork(int32_t& work, int64_t& search_steps);

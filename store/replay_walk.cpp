@@ -1,6 +1,7 @@
 #include "store/replay_walk.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 #include "store/icon_library.h"
@@ -16,8 +17,10 @@ void Begin(ReplayWalk& walk) {
   walk.RefPending = false;
   walk.RefNode = nullptr;
   walk.Ref = {};
-  walk.IconRecordsLeft = MaxIconRecords;
+  walk.IconWorkLeft = MaxIconWork;
   walk.IconSearchStepsLeft = MaxIconSearchSteps;
+  walk.PenX = 0;
+  walk.PenY = 0;
 }
 
 void Push(ReplayWalk& walk, const ObjectNode* first, const ObjectNode* last,
@@ -76,8 +79,8 @@ void Resolve(ReplayWalk& walk, ReplayWalkStep& step) {
     step.Skip = IconRecursion;
   } else if (icons >= MaxIconNesting) {
     step.Skip = IconTooDeep;
-  } else if (walk.IconRecordsLeft <= 0) {
-    step.Skip = IconRecordsSpent;
+  } else if (walk.IconWorkLeft <= 0) {
+    step.Skip = IconWorkSpent;
   } else {
     Push(walk, found->Next, library.Tail, found);
     DrawingOriginX = ref.Operand1;
@@ -103,6 +106,57 @@ void Leave(ReplayWalk& walk, ReplayWalkStep& step) {
 }
 
 }   // namespace
+
+namespace {
+
+// What a record's pixels cost, against the unit of work: the line pixels,
+// outline pixels and filled pixels one unit pays for.
+constexpr int32_t LinePixelsPerUnit = 160;
+constexpr int32_t OutlinePixelsPerUnit = 40;
+constexpr int32_t EllipsePixelsPerUnit = 128;
+constexpr int32_t BarPixelsPerUnit = 6144;
+constexpr int32_t FilledEllipsePixelsPerUnit = 3072;
+constexpr int32_t ThickestLine = 3;
+
+// An extent as far as the screen shows it.
+int32_t Across(int32_t extent) { return std::min<int32_t>(std::abs(extent), ScreenWidth); }
+int32_t Down(int32_t extent) { return std::min<int32_t>(std::abs(extent), ScreenHeight); }
+
+int32_t LineWork(int32_t dx, int32_t dy) {
+  return 1 + std::max(Across(dx), Down(dy)) * ThickestLine / LinePixelsPerUnit;
+}
+
+}  // namespace
+
+int32_t IconRecordWork(const ObjectRecord& r, int32_t pen_x, int32_t pen_y) {
+  const int32_t w = Across(r.Operand3), h = Down(r.Operand4);
+  switch (static_cast<ObjectKind>(r.Kind)) {
+    case KindLine: return LineWork(int32_t{r.Operand3} - r.Operand1, int32_t{r.Operand4} - r.Operand2);
+    case KindPolylineVertex: return LineWork(int32_t{r.Operand1} - pen_x, int32_t{r.Operand2} - pen_y);
+    case KindRectangle: return 1 + 2 * (w + h) * ThickestLine / OutlinePixelsPerUnit;
+    case KindEllipse: return 1 + (w + h) * ThickestLine / EllipsePixelsPerUnit;
+    case KindBar: return 1 + w * h / BarPixelsPerUnit;
+    case KindFilledEllipse: return 1 + w * h / FilledEllipsePixelsPerUnit;
+    case KindFloodFill: return FloodFillWork;
+    // Settings, markers, a text (its chunks count one each as the walk takes
+    // them) and a polyline's start: one unit.
+    case KindHead:
+    case KindPolylineStart:
+    case KindText:
+    case KindColour:
+    case KindFillPattern:
+    case KindLineStyle:
+    case KindFont:
+    case KindCharSize:
+    case KindTextChunk:
+    case KindIconRef1:
+    case KindIconRef0:
+    case KindNoSelect:
+    case KindIconEnd:
+      return 1;
+  }
+  return 1;
+}
 
 bool InReplayRange(int16_t a1, int16_t a2) {
   return a1 > ReplayLowest && a1 < FarCoordinate && a2 > ReplayLowest && a2 < FarCoordinate;
@@ -146,11 +200,11 @@ bool NextReplayStep(ReplayWalk& walk, ReplayWalkStep& step) {
   ReplayFrame& f = walk.Frames[walk.Count - 1];
   const int icons = IconCount(walk);
   if (!f.Ended && icons > 0) {
-    if (walk.IconRecordsLeft == 0) {
+    if (walk.IconWorkLeft == 0) {
       f.Ended = true;
       f.BudgetSpent = true;
     } else {
-      --walk.IconRecordsLeft;
+      --walk.IconWorkLeft;
     }
   }
   if (f.Ended) {
@@ -163,13 +217,20 @@ bool NextReplayStep(ReplayWalk& walk, ReplayWalkStep& step) {
   Clear(step, in_range ? StepRecord : StepPassedOver, walk.Count - 1, icons);
   step.Node = node;
   step.Record = r;
-  if (in_range && icons > 0 && r.Kind == KindFloodFill) {
-    walk.IconRecordsLeft = std::max<int32_t>(0, walk.IconRecordsLeft - (FloodFillRecordCost - 1));
+  if (in_range && icons > 0) {
+    // The one unit taken above, and the rest of the record's work.
+    const int32_t rest =
+        IconRecordWork(r, walk.PenX - DrawingOriginX, walk.PenY - DrawingOriginY) - 1;
+    walk.IconWorkLeft = std::max<int32_t>(0, walk.IconWorkLeft - rest);
+    if (r.Kind == KindPolylineStart || r.Kind == KindPolylineVertex) {
+      walk.PenX = int32_t{DrawingOriginX} + r.Operand1;
+      walk.PenY = int32_t{DrawingOriginY} + r.Operand2;
+    }
   }
   if (in_range && TakesChunks(r.Kind)) {
-    const int32_t limit = icons > 0 ? walk.IconRecordsLeft : std::numeric_limits<int32_t>::max();
+    const int32_t limit = icons > 0 ? walk.IconWorkLeft : std::numeric_limits<int32_t>::max();
     step.ChunksTaken = CollectText(node, f.Last, limit, step.Text, step.TextLength);
-    if (icons > 0) walk.IconRecordsLeft -= step.ChunksTaken;
+    if (icons > 0) walk.IconWorkLeft -= step.ChunksTaken;
   }
   if (in_range && (r.Kind == KindIconRef0 || r.Kind == KindIconRef1)) {
     walk.RefPending = true;

@@ -17,20 +17,33 @@
 // Icon references nest at most this deep; deeper ones are passed over.
 constexpr int MaxIconNesting = 16;
 
-// What one replay spends on icons at most: the records it replays inside
-// icons, and the library nodes its icon searches pass. Each level of nesting
-// may refer to the next several times, so a library of a few hundred bytes
-// could otherwise keep a replay busy for hours; no drawing a person makes
-// comes near either bound. Once one is reached, the replay draws no more of
-// any icon and goes on with its own records. A record that paints a whole
-// canvas takes about 100 microseconds, so the records bound keeps any redraw
-// well under a second.
-constexpr int32_t MaxIconRecords = 30000;
+// What one replay spends on icons at most: the work of the records it
+// replays inside icons, and the library nodes its icon searches pass. Each
+// level of nesting may refer to the next several times, so a library of a
+// few hundred bytes could otherwise keep a replay busy for hours. Once one
+// bound is reached, the replay draws no more of any icon and goes on with
+// its own records.
+//
+// The work of a record (IconRecordWork) is 1 for one that draws little, such
+// as a freehand polyline's step, a short line or a setting, and grows with
+// what it paints, so that a unit is at most about a fifth of a microsecond
+// of drawing. The work bound lets every drawing of up to a million such
+// records of icons draw whole, and keeps any redraw within a fraction of a
+// second however the icons multiply.
+constexpr int32_t MaxIconWork = 1200000;
 constexpr int64_t MaxIconSearchSteps = 50000000;
 // A flood fill may paint the whole canvas and visit each of its spans,
-// hundreds of times the work of any other record: inside an icon it counts
-// as this many records.
-constexpr int32_t FloodFillRecordCost = 200;
+// hundreds of times the work of a line: its work, whatever it fills.
+constexpr int32_t FloodFillWork = 600;
+
+// The work a record inside an icon is counted for: 1, and for a shape its
+// size cut to the screen's (the device draws nothing beyond it), weighed
+// by what its pixels cost: lines by their length (taken three pixels
+// thick), outlines by their perimeter, filled shapes by their area, a flood
+// fill FloodFillWork. A polyline point's line runs from the point before it
+// (pen_x, pen_y, in the record's own coordinates). A text's chunks count one
+// each, on their own.
+int32_t IconRecordWork(const ObjectRecord& r, int32_t pen_x, int32_t pen_y);
 
 // Records whose first operands lie outside (ReplayLowest, FarCoordinate)
 // are not replayed.
@@ -53,7 +66,7 @@ enum IconSkipReason : uint8_t {
   IconEmpty,          // its header is the library's last node: no records
   IconRecursion,      // the icon is being replayed further up
   IconTooDeep,        // MaxIconNesting icons are being replayed already
-  IconRecordsSpent,   // the budget of records inside icons is used up
+  IconWorkSpent,      // the budget of work inside icons is used up
   IconSearchSpent,    // the budget of search steps ran out before it was found
 };
 
@@ -65,7 +78,7 @@ struct ReplayFrame {
   int16_t SavedOriginX;       // the drawing origin to restore on leaving
   int16_t SavedOriginY;
   bool Ended;
-  bool BudgetSpent;   // it ended because the icon records ran out
+  bool BudgetSpent;   // it ended because the icon work ran out
   // Kept for the replay: the text style in force when the range began.
   TextSettingsType SavedText;
 };
@@ -80,8 +93,11 @@ struct ReplayWalk {
   bool RefPending;
   const ObjectNode* RefNode;   // null for an icon walk's own reference
   ObjectRecord Ref;
-  int32_t IconRecordsLeft;
+  int32_t IconWorkLeft;
   int64_t IconSearchStepsLeft;
+  // The last polyline point the walk passed inside an icon, on the screen,
+  // for the work of the next one.
+  int32_t PenX, PenY;
 };
 
 struct ReplayWalkStep {
@@ -101,7 +117,7 @@ struct ReplayWalkStep {
   int List;
   IconSkipReason Skip;
   // StepRangeStart of an icon: its header; StepRangeEnd: whether it ended
-  // because the icon records ran out.
+  // because the icon work ran out.
   const ObjectNode* Header;
   bool BudgetSpent;
 };

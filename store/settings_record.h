@@ -1,16 +1,21 @@
 // Keeping the drawing settings in force and the drawing's setting records
 // in step, so that what is drawn next replays as it is drawn: after the
 // DrawingList has been cleared or replaced, the settings the user has set
-// are recorded (not the replay's start values); after records have been
-// taken out, the settings follow the drawing.
+// are recorded (not the replay's start values) where the drawing does not
+// already end in them; after records have been taken out, the settings
+// follow the drawing. Both run right after a redraw of the drawing, whose
+// ReplayState is where the replay of the list ends.
 #pragma once
 
 #include <cstdint>
 
-// Appends (-50, CurrentColour), (-51, FillPattern), (-52, LineStyle,
-// LineThickness), (-53, FontNumber) and (-54, PointSize), the other operands
-// 0, to the DrawingList, the font and the size as RecordedTextSetting gives.
-void RecordSettingsInForce();
+// Appends to the DrawingList, in this order, each of (-50, CurrentColour),
+// (-51, FillPattern), (-52, LineStyle, LineThickness), (-53, FontNumber) and
+// (-54, PointSize), the other operands 0 and the font and the size as
+// RecordedTextSetting gives, whose operands differ from what the latest
+// redraw ended in. A drawing that already ends in the settings in force
+// gets nothing, so loading a file and saving it gives the same file.
+void RecordSettingsNotInReplay();
 
 // The operand that records a font number or a character size. The replay
 // passes over a record whose operand lies outside its range limits, so such
@@ -24,5 +29,7 @@ int16_t RecordedTextSetting(uint16_t setting);
 // (an undo, a deletion, which may take a setting record with them): the
 // colour, fill, line style and thickness, font and size in force become
 // those the latest redraw of the drawing ended in, so that what is drawn
-// next looks as it will replay. Run right after the redraw.
+// next looks as it will replay. A setting whose recorded form is what the
+// redraw ended in is kept as it is (a font typed past 15999 stays what was
+// typed). Run right after the redraw.
 void TakeSettingsOfReplay();

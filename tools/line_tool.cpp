@@ -100,16 +100,21 @@ void CommitLine(Band& band) {
 }
 
 // The start point is the position tracked in the cycle that saw the right
-// button alone, or the last one tracked before the pointer left the canvas;
-// when the pointer is outside at the first test it is where the crosshair
-// stands. In polyline mode it is recorded either way.
+// button alone, or the last one tracked inside the canvas before the pointer
+// left it (a position read outside just after a test that found the pointer
+// inside does not count); when the pointer is outside at the first test it
+// is where the crosshair stands. In polyline mode it is recorded either way.
 void WaitStartPoint(uint16_t& x, uint16_t& y) {
   x = DrawingSettings.CrosshairX;
   y = DrawingSettings.CrosshairY;
   bool go = true;
   while (InCanvas() && go) {
     if (RightButtonOnly()) go = false;
-    TrackPointer(x, y);
+    uint16_t tx, ty;
+    if (TrackPointerInCanvas(tx, ty)) {
+      x = tx;
+      y = ty;
+    }
   }
   if (Run.polyline) RecordObject(KindPolylineStart, Signed(x), Signed(y), 0, 0);
   WaitButtonsUp();

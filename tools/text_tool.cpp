@@ -1,5 +1,7 @@
 #include "tools/text_tool.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "canvas/canvas_clip.h"
@@ -29,13 +31,26 @@ TextRun Run;
 
 const std::string& Text() { return FormLines[0]; }
 
+// The far edge of a preview that starts at from and reaches extent further,
+// in 32 bits and cut at the screen's last pixel: a text may be far wider
+// than the screen, and its box must not wrap round as a 16-bit word would.
+int16_t PreviewEdge(int16_t from, int32_t extent, int last) {
+  return static_cast<int16_t>(std::min<int32_t>(int32_t{from} + extent, last));
+}
+
+// Saves the w x h area of a preview at (x, y), as far as it lies on the
+// screen, so that putting it back at (x, y) erases the preview.
+void SavePreviewArea(int16_t x, int16_t y, int32_t w, int32_t h) {
+  SaveUnder(x, y, PreviewEdge(x, w, ScreenWidth - 1), PreviewEdge(y, h, ScreenHeight - 1));
+}
+
 // Saves the area a text at (x, y) covers in the current text style: its
 // width, and its height plus a quarter of it (rounded, halves up) for the
 // parts below the baseline.
 void SaveUnderText(int16_t x, int16_t y) {
-  const uint16_t height = TextHeight(Text());
-  const uint16_t below = static_cast<uint16_t>((height + 2) / 4);
-  SaveUnder(x, y, WrapAdd(x, TextWidth(Text())), WrapAdd(y, height + below));
+  const int32_t height = TextHeight(Text());
+  const int32_t below = (height + 2) / 4;
+  SavePreviewArea(x, y, TextWidth(Text()), height + below);
 }
 
 // The dialog, then the first preview at the pointer in the 8 x 8 font.
@@ -53,7 +68,7 @@ void AskTextLine() {
   Run.px = static_cast<int16_t>(x);
   Run.py = static_cast<int16_t>(y);
   MouseShow(false);
-  SaveUnder(Run.px, Run.py, WrapAdd(Run.px, width), WrapAdd(Run.py, FirstPreviewHeight));
+  SavePreviewArea(Run.px, Run.py, width, FirstPreviewHeight);
   OutTextXY(Run.px, Run.py, Text());
   MouseShow(true);
 }

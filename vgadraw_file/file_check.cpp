@@ -45,8 +45,9 @@ std::string IconName(int16_t identity, int16_t number) {
   return "icon " + std::to_string(identity) + "/" + std::to_string(number);
 }
 
-const std::string IconBudgetSpent = "the icons take more than the " + std::to_string(MaxIconRecords) +
-                                    " records one replay draws of icons: the rest of the icons is not drawn";
+const std::string IconBudgetSpent =
+    "the icons take more than the work one replay gives them (" + std::to_string(MaxIconWork) +
+    " units): the rest of the icons is not drawn";
 
 // A text as the walk took it, against the length it was recorded with and
 // the chunks the file holds right after it (up to last, its range's end).
@@ -105,7 +106,7 @@ void CheckSkippedIcon(const ReplayWalkStep& step) {
       Report(place + ": reference to " + icon + " nests deeper than " +
              std::to_string(MaxIconNesting) + " icons: passed over");
       break;
-    case IconRecordsSpent:
+    case IconWorkSpent:
       Report(IconBudgetSpent);
       break;
     case IconEmpty:   // an icon with no records draws nothing, as recorded

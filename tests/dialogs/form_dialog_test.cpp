@@ -29,10 +29,10 @@ int CancelX() { return FormX() + 130; }
 int AbortX() { return FormX() + 210; }
 int ButtonsY() { return FormY() + 170; }
 
-// One WaitClick's worth of a press, then the buttons up.
+// One WaitClick's worth of a press, then the buttons up for two reads.
 void Press(int x, int y) {
   ScriptMouse(static_cast<uint16_t>(x), static_cast<uint16_t>(y), 1, 3);
-  ScriptMouse(static_cast<uint16_t>(x), static_cast<uint16_t>(y), 0, 1);
+  ScriptMouse(static_cast<uint16_t>(x), static_cast<uint16_t>(y), 0, 2);
 }
 
 void SetLabels(const std::vector<std::string>& labels) {
@@ -93,7 +93,8 @@ TEST_F(FormDialogTest, PressesOutsideTheButtonsAreIgnored) {
   bool ok = false;
   FormDialog("Name", FormLines, FormLines, ok);
   EXPECT_TRUE(ok);
-  EXPECT_EQ(ScriptMouseStepsLeft(), 1u) << "every press read, up to the release after ok";
+  EXPECT_EQ(ScriptMouseStepsLeft(), 1u)
+      << "every press read, up to the first read of the release after ok";
 }
 
 TEST_F(FormDialogTest, CancelBlanksTheFieldsAndTypesEveryRowAgain) {
@@ -168,13 +169,15 @@ TEST_F(FormDialogTest, FieldsShowTheLastCharactersOfLongValues) {
 TEST_F(FormDialogTest, AButtonHeldWhenTheRowsAreTypedCountsAtOnce) {
   SetLabels({"Name: "});
   ScriptKeys("held\r");
+  // Nothing but the held press and its release: a dialog that waited for a
+  // new press would use the script up.
   ScriptMouse(OkX(), ButtonsY(), 1, 100);
   ScriptMouse(OkX(), ButtonsY(), 0, 1);
   bool ok = false;
   FormDialog("Name", FormLines, FormLines, ok);
   EXPECT_TRUE(ok);
   EXPECT_EQ(FormLines[0], "held");
-  EXPECT_EQ(ScriptMouseReads(), 3u);
+  EXPECT_EQ(ScriptMouseReads(), 101u) << "every read of the press, then the release";
 }
 
 struct CentreCase {

@@ -5,8 +5,9 @@
 #include <string>
 
 #include "desktop/desktop_layout.h"
-#include "platform/graphics/graphics.h"
+#include "devices/keyboard.h"
 #include "devices/mouse.h"
+#include "platform/graphics/graphics.h"
 #include "platform/mouse_driver.h"
 #include "platform/script/script_host.h"
 #include "tests/fixture/dialog_probe.h"
@@ -41,9 +42,16 @@ TEST_F(LineEditorTest, TypedKeysMakeTheValueAndTheFieldShowsItsEnd) {
       {"out again", Alphabet + std::string(9, '\b') + "xyz\r", Alphabet.substr(0, 16) + "xyz",
        (Alphabet.substr(0, 16) + "xyz").substr(2)},
       {"backspace on empty", "\b\bab\b\r", "a", "a"},
-      {"cursor keys add their scan-code letters",
-       "a" + Scan(72) + Scan(75) + Scan(77) + Scan(80) + "\r", "aHKMP", "aHKMP"},
-      {"F1 adds ;", Scan(59) + "\r", ";", ";"},
+      {"cursor keys add nothing",
+       "a" + Scan(ScanUp) + Scan(ScanLeft) + Scan(ScanRight) + Scan(ScanDown) + "b\r", "ab",
+       "ab"},
+      {"edit keys add nothing",
+       "1" + Scan(ScanDelete) + Scan(ScanHome) + Scan(ScanEnd) + Scan(ScanInsert) +
+           Scan(ScanPageUp) + Scan(ScanPageDown) + "\r",
+       "1", "1"},
+      {"function keys add nothing", Scan(ScanF1) + Scan(ScanF10) + "x\r", "x", "x"},
+      {"a scan code equal to Enter or Backspace is neither", "ab" + Scan(KeyBackspace) +
+           Scan(KeyEnter) + "c\r", "abc", "abc"},
       {"keys without a printable code", "a\x1b\tb\x7f\x01\xc8" + Scan(15) + Scan(1) + "\r", "ab",
        "ab"},
       {"blank and tilde are printable", " ~\r", " ~", " ~"},

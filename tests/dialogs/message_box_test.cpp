@@ -22,10 +22,10 @@ const std::string LongLine = "This line is far too long for the box!!!";
 int BoxX() { return ScreenCentreX - 119; }
 int BoxY() { return ScreenCentreY - 50; }
 
-// A press held long enough for WaitClick, then the buttons up.
+// A press held long enough for WaitClick, then the buttons up for two reads.
 void Press(int x, int y, uint16_t buttons = 1) {
   ScriptMouse(static_cast<uint16_t>(x), static_cast<uint16_t>(y), buttons, 30);
-  ScriptMouse(static_cast<uint16_t>(x), static_cast<uint16_t>(y), 0, 1);
+  ScriptMouse(static_cast<uint16_t>(x), static_cast<uint16_t>(y), 0, 2);
 }
 
 struct CentreCase {
@@ -157,8 +157,8 @@ TEST_F(MessageBoxTest, MessageBoxTakesOnlyPressesInsideItsButton) {
     // A press that does not close the box is followed by one that does.
     if (!c.closes) Press(x0 + 50, y0 + 70);
     MessageBox("one", "two", "three");
-    // The closing press's step is left partly unread, and its release.
-    EXPECT_EQ(ScriptMouseStepsLeft(), 2u);
+    // The box returns at the first read of the closing press's release.
+    EXPECT_EQ(ScriptMouseStepsLeft(), 1u);
   }
 }
 
@@ -185,16 +185,19 @@ TEST_F(MessageBoxTest, ConfirmBoxAnswersOkOrCancel) {
     bool answer = true;   // the box sets it false when it is shown
     ConfirmBox("one", "two", "three", answer);
     EXPECT_EQ(answer, c.answer == 1);
-    EXPECT_EQ(ScriptMouseStepsLeft(), 2u);
+    EXPECT_EQ(ScriptMouseStepsLeft(), 1u);
   }
 }
 
 TEST_F(MessageBoxTest, AButtonHeldWhenABoxOpensCountsAtOnce) {
   const int x0 = BoxX(), y0 = BoxY();
+  // Nothing but the held press and its release: a box that waited for a new
+  // press would use the script up. The box returns at the release.
   ScriptMouse(x0 + 50, y0 + 70, 1, 100);
   ScriptMouse(x0 + 50, y0 + 70, 0, 1);
   MessageBox("held", "", "");
-  EXPECT_EQ(ScriptMouseReads(), 3u) << "the buttons, then x and y";
+  EXPECT_EQ(ScriptMouseReads(), 101u) << "every read of the press, then the release";
+  EXPECT_EQ(ScriptMouseStepsLeft(), 0u);
 
   SetUp();
   ScriptMouse(x0 + 50, y0 + 70, 1, 100);
@@ -202,7 +205,7 @@ TEST_F(MessageBoxTest, AButtonHeldWhenABoxOpensCountsAtOnce) {
   bool answer = false;
   ConfirmBox("held", "", "", answer);
   EXPECT_TRUE(answer);
-  EXPECT_EQ(ScriptMouseReads(), 3u);
+  EXPECT_EQ(ScriptMouseReads(), 101u);
 }
 
 TEST_F(MessageBoxTest, BeepsAfterClosingOnlyWithSound) {

@@ -90,7 +90,10 @@ constexpr int SaveDrawingIcon = 0, LoadDrawingIcon = 1, LeaveIconModeIcon = 6;
 
 // Menu items of the main menu.
 constexpr int FillShapeItem = 1, LineStyleItem = 2, ColourFillItem = 3, SetGridItem = 5,
-              SetFontItem = 9;
+              ShowGridItem = 6, ClearScreenItem = 8, SetFontItem = 9;
+// The form dialog's "abort", and a confirm box's "cancel".
+constexpr int FormAbortX = 411;
+constexpr int ConfirmCancelX = 330;
 
 std::vector<ObjectRecord> ReadRecords(const std::string& path) {
   const std::string bytes = ReadTextFile(path);
@@ -145,6 +148,35 @@ void IconModeScreen(const std::string& path, Pixels& screen) {
   const auto y = static_cast<uint16_t>(icon.y + icon.size / 2);
   ScriptMouse(x, y, RightButton, 4);
   ScriptMouse(x, y, NoButton, 4);
+  ScriptMouse(ParkX, ParkY, NoButton, 8);
+  QuitRequested = false;
+  CAPTURE_OPEN_SCREEN(CommandLoop(), screen);
+}
+
+// Where the exit icon is dragged onto the canvas, and the points of the drag:
+// a press in the icon's body (above its resize strip) and the release that
+// puts its corner there.
+constexpr int DraggedIconX = 379, DraggedIconY = 78;
+struct Drag {
+  int press_x, press_y, release_x, release_y;
+};
+Drag ExitIconDrag() {
+  const IconPlace icon = LayoutIcon(ExitIcon);
+  const int dx = icon.size / 2, dy = icon.size / 3;
+  return {icon.x + dx, icon.y + dy, DraggedIconX + dx, DraggedIconY + dy};
+}
+
+// The screen after that drag, as the program's own code draws it: the drag
+// as the command wait takes it, the pointer parked; the script ends while
+// the wait looks for the next command.
+void DraggedIconScreen(Pixels& screen) {
+  ScriptReset();
+  StartUp();
+  const Drag d = ExitIconDrag();
+  const auto word = [](int v) { return static_cast<uint16_t>(v); };
+  ScriptMouse(word(d.press_x), word(d.press_y), LeftButton, 8);
+  ScriptMouse(word(d.release_x), word(d.release_y), LeftButton, 8);
+  ScriptMouse(word(d.release_x), word(d.release_y), NoButton, 8);
   ScriptMouse(ParkX, ParkY, NoButton, 8);
   QuitRequested = false;
   CAPTURE_OPEN_SCREEN(CommandLoop(), screen);
@@ -656,6 +688,87 @@ TEST_F(VgadrawSession, PanelsDialogsAndTheMenuLeaveTheScreenAsTheyFoundIt) {
   Park();
   ExpectFrame(drawn, "after the menu at the limit");
   CloseAndExpectStatusZero();
+  ExpectFolderHolds({});
+}
+
+// Dialogs and panels answered with the right button, held until the answer
+// has closed them: the press ends there, as a left one does, and never
+// reaches the desktop, where a held right press opens the menu.
+TEST_F(VgadrawSession, ARightButtonAnswerClosesTheDialogAndOpensNoMenu) {
+  StartVgadraw(1);
+  if (HasFatalFailure()) return;
+  const Pixels start = StartUpScreen();
+  ExpectFrame(start, "start-up");
+  struct Answer {
+    const char* what;
+    int item;
+    int open_x, open_y;   // a pixel of the dialog's cyan ring or the panel's red cell
+    uint8_t open_colour;
+    const char* typed;    // into the form's field, or nothing
+    int x, y;             // the answer
+  };
+  const Answer answers[] = {
+      {"\"Fill shape\" answered ok", FillShapeItem, ConfirmRingX, ConfirmRingY, Cyan, nullptr,
+       ConfirmOkX, ConfirmOkY},
+      {"a colour cell", ColourFillItem, 200, 170, Red, nullptr, 200, 170},
+      {"\"Set grid\" aborted", SetGridItem, FormRingX, FormRingY, Cyan, "25", FormAbortX, FormOkY},
+      {"\"Show grid\" cancelled", ShowGridItem, ConfirmRingX, ConfirmRingY, Cyan, nullptr,
+       ConfirmCancelX, ConfirmOkY},
+  };
+  for (const Answer& a : answers) {
+    SCOPED_TRACE(a.what);
+    ChooseMenuItem(a.item);
+    ASSERT_TRUE(WaitForColour(a.open_x, a.open_y, a.open_colour)) << "it did not open";
+    if (a.typed != nullptr) TypeLine(a.typed);
+    MoveTo(a.x, a.y);
+    Press(3);
+    ExpectFrame(start, "closed while the right button is still down");
+    Release(3);
+    WaitUntilAtRest();
+    Park();
+    ExpectFrameStays(start, "after the release");
+  }
+  CloseAndExpectStatusZero();
+  ExpectFolderHolds({});
+}
+
+// An icon dragged onto the canvas stays there, drawn whole, through the
+// commands that paint the canvas again, and still answers a press.
+TEST_F(VgadrawSession, AnIconOverTheCanvasStaysThroughTheCanvasRepaints) {
+  Pixels dragged;
+  DraggedIconScreen(dragged);
+  if (HasFatalFailure()) return;
+  StartVgadraw(1);
+  if (HasFatalFailure()) return;
+  const Drag d = ExitIconDrag();
+  MoveTo(d.press_x, d.press_y);
+  Press(1);
+  WaitUntilAtRest();
+  MoveTo(d.release_x, d.release_y);
+  WaitUntilAtRest();
+  Release(1);
+  WaitUntilAtRest();
+  Park();
+  ExpectFrame(dragged, "the exit icon over the canvas");
+
+  // "Clear screen" answered ok, and "Show grid" cancelled: both paint the
+  // canvas again.
+  ChooseMenuItem(ClearScreenItem);
+  ASSERT_TRUE(WaitForColour(ConfirmRingX, ConfirmRingY, Cyan)) << "no confirm box";
+  ClickAt(ConfirmOkX, ConfirmOkY, 1);
+  Park();
+  ExpectFrame(dragged, "after \"Clear screen\"");
+  ChooseMenuItem(ShowGridItem);
+  ASSERT_TRUE(WaitForColour(ConfirmRingX, ConfirmRingY, Cyan)) << "no confirm box";
+  ClickAt(ConfirmCancelX, ConfirmOkY, 1);
+  Park();
+  ExpectFrame(dragged, "after \"Show grid\" cancelled");
+
+  // The icon answers at its new place: the program ends.
+  const IconPlace exit = LayoutIcon(ExitIcon);
+  MoveTo(DraggedIconX + exit.size / 2, DraggedIconY + exit.size / 2);
+  Press(3);
+  ExpectEndWithStatusZero();
   ExpectFolderHolds({});
 }
 

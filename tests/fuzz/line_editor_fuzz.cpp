@@ -1,9 +1,11 @@
 // Key sequences through the form dialog's line editor, in a field anywhere
 // on the screen or off it, of any width. Input: the field's x, y and width
-// as words, then the key codes; Enter is typed after them, so that every
-// input ends the edit. Checked besides the sanitizers: the value is what the
-// keys up to the first Enter make of it (printable codes added up to 255
-// characters, 8 removing the last one, every other code ignored).
+// as words, then the key codes; Enter is typed twice after them, so that
+// every input ends the edit (a last 0 takes the first Enter as its scan
+// code). Checked besides the sanitizers: the value is what the keys up to
+// the first Enter make of it (printable codes added up to 255 characters, 8
+// removing the last one, a 0 and the scan code after it ignored, as is every
+// other code).
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,8 +21,13 @@ constexpr size_t MostCharacters = 255;
 
 std::string ExpectedValue(std::string_view keys) {
   std::string value;
-  for (const char key : keys) {
+  for (size_t i = 0; i < keys.size(); ++i) {
+    const char key = keys[i];
     const auto code = static_cast<uint8_t>(key);
+    if (code == 0) {
+      ++i;   // a key without a character: its scan code edits nothing
+      continue;
+    }
     if (code == KeyEnter) break;
     if (code >= 32 && code <= 126) {
       if (value.size() < MostCharacters) value.push_back(key);
@@ -48,6 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   ScriptReset();
   ScriptKeys(keys);
+  ScriptKey(KeyEnter);
   ScriptKey(KeyEnter);
   std::string value = "before";
   EditLine(x, y, w, value);

@@ -168,22 +168,136 @@ TEST_F(FileCommandsTest, SavingTheDrawingWritesEveryRecordFromItsHead) {
   EXPECT_EQ(ListRecords(DrawingListNumber), records) << "saving changes nothing";
 }
 
-TEST_F(FileCommandsTest, ALoadedDrawingKeepsItsNegativeRecordsAndGetsTheSettingsInForce) {
+TEST_F(FileCommandsTest, EveryFailureMessageFitsItsBoxWhole) {
+  // Each line of the box as a failed load or save shows it, with the longest
+  // name a file may have: its last character is on the screen, which it is
+  // not when the box cuts the line at its edge.
+  const FileResult failures[] = {FileNoSuchList,   FileNotFound,    FileCannotOpen,
+                                 FileEmpty,        FileBadLength,   FileReadFailed,
+                                 FileCannotCreate, FileWriteFailed, FileInUseByProgram};
+  const std::string name = "abcdefghijk";
+  for (const char* title : {"Cannot load file", "Cannot save file"}) {
+    for (FileResult failure : failures) {
+      const std::string lines[3] = {title, name, FileResultText(failure)};
+      SCOPED_TRACE(lines[2]);
+      Pixels whole;
+      OpenMessageBox(lines[0], lines[1], lines[2], whole);
+      for (int i = 0; i < 3; ++i) {
+        std::string shorter[3] = {lines[0], lines[1], lines[2]};
+        shorter[i].pop_back();
+        Pixels cut;
+        OpenMessageBox(shorter[0], shorter[1], shorter[2], cut);
+        EXPECT_NE(DifferingPixels(whole, cut), 0) << "line " << i + 1 << " \"" << lines[i]
+                                                  << "\" loses its last character";
+      }
+    }
+  }
+}
+
+TEST_F(FileCommandsTest, ALoadedDrawingGetsTheSettingsInForceItDoesNotEndIn) {
+  const Records file = {{KindColour, 2, 0, 0, 0},
+                        {KindLineStyle, 1, 3, 0, 0},
+                        {KindFont, 3, 0, 0, 0},
+                        {KindLine, 20, 20, 200, 100},
+                        {KindBar, 100, 150, 50, 30}};
+  struct LoadCase {
+    const char* name;
+    uint16_t colour, fill, style, thickness, font, size;
+    Records appended;
+  };
+  const LoadCase cases[] = {
+      {"the settings the file ends in", 2, 1, 1, 3, 3, 1, {}},
+      {"another colour and size", 4, 1, 1, 3, 3, 5,
+       {{KindColour, 4, 0, 0, 0}, {KindCharSize, 5, 0, 0, 0}}},
+      {"another thickness alone", 2, 1, 1, 1, 3, 1, {{KindLineStyle, 1, 1, 0, 0}}},
+      {"another fill and font", 2, 7, 1, 3, 0, 1,
+       {{KindFillPattern, 7, 0, 0, 0}, {KindFont, 0, 0, 0, 0}}},
+      {"a font past the recorded range", 2, 1, 1, 3, 20000, 1, {{KindFont, 15999, 0, 0, 0}}},
+      {"every setting other", 9, 4, 2, 1, 5, 2,
+       {{KindColour, 9, 0, 0, 0},
+        {KindFillPattern, 4, 0, 0, 0},
+        {KindLineStyle, 2, 1, 0, 0},
+        {KindFont, 5, 0, 0, 0},
+        {KindCharSize, 2, 0, 0, 0}}},
+  };
+  Records with_head = {HeadRecord};
+  with_head.insert(with_head.end(), file.begin(), file.end());
+  for (const LoadCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SessionTest::SetUp();   // a fresh session in the same folder
+    WriteFile("in.dat", RecordBytes(with_head));
+    DrawingSettingsRecord& s = DrawingSettings;
+    s.CurrentColour = c.colour;
+    s.FillPattern = c.fill;
+    s.LineStyle = c.style;
+    s.LineThickness = c.thickness;
+    s.FontNumber = c.font;
+    s.PointSize = c.size;
+    TypeLine("in.dat");
+    ClickFormOk();
+    LoadFileCommand(false);
+    Records expected = file;
+    expected.insert(expected.end(), c.appended.begin(), c.appended.end());
+    EXPECT_EQ(DrawingRecords(), expected);
+    EXPECT_EQ(s.FontNumber, c.font) << "the settings in force stay";
+    ExpectCanvasIsItsReplay();
+  }
+}
+
+TEST_F(FileCommandsTest, ASavedDrawingLoadsAndSavesAsTheSameBytes) {
+  // Drawn in colour 4 and a dashed thick line, and saved; then loaded and
+  // saved again three times, each time under a new name.
+  DrawingSettings.CurrentColour = 4;
+  RecordObject(KindColour, 4, 0, 0, 0);
+  DrawingSettings.LineStyle = DashedLn;
+  DrawingSettings.LineThickness = ThickWidth;
+  RecordObject(KindLineStyle, DashedLn, ThickWidth, 0, 0);
+  RecordObject(KindLine, 20, 20, 200, 100);
+  TypeLine("a.dat");
+  ClickFormOk();
+  SaveFileCommand(false);
+  const Bytes saved = FileBytes("a.dat");
+  ASSERT_EQ(saved.size(), 60u);   // the start-up records, two settings and the line
+  std::string name = "a.dat";
+  for (const char* next : {"b.dat", "c.dat", "d.dat"}) {
+    SCOPED_TRACE(next);
+    TypeLine(name);
+    ClickFormOk();
+    LoadFileCommand(false);
+    TypeLine(next);
+    ClickFormOk();
+    SaveFileCommand(false);
+    EXPECT_EQ(FileBytes(next), saved);
+    name = next;
+  }
+  // A fresh session's settings are what a fresh drawing ends in: its file
+  // too comes back as it was.
+  SessionTest::SetUp();   // a fresh session in the same folder
+  TypeLine("fresh.dat");
+  ClickFormOk();
+  SaveFileCommand(false);
+  TypeLine("fresh.dat");
+  ClickFormOk();
+  LoadFileCommand(false);
+  TypeLine("again.dat");
+  ClickFormOk();
+  SaveFileCommand(false);
+  EXPECT_EQ(FileBytes("again.dat"), FileBytes("fresh.dat"));
+  EXPECT_EQ(FileBytes("again.dat").size(), 30u);
+}
+
+TEST_F(FileCommandsTest, ALoadedDrawingKeepsItsNegativeRecordsAndReplaysWhatIsDrawnNext) {
   // The file's drawing ends in colour 2; the user has chosen colour 4.
   WriteFile("in.dat", RecordBytes({HeadRecord,
                                    {KindColour, 2, 0, 0, 0},
                                    {KindLine, 20, 20, 200, 100},
                                    {KindBar, 100, 150, 50, 30}}));
   DrawingSettings.CurrentColour = 4;
-  DrawingSettings.PointSize = 3;
   const Records library_records = ListRecords(IconLibraryList);
   TypeLine("in.dat");
   ClickFormOk();
   LoadFileCommand(false);
   EXPECT_EQ(ListRecords(DrawingListNumber)[0], HeadRecord);
-  EXPECT_EQ(DrawingRecords(),
-            WithSettingsInForce(
-                {{KindColour, 2, 0, 0, 0}, {KindLine, 20, 20, 200, 100}, {KindBar, 100, 150, 50, 30}}));
   EXPECT_EQ(ListRecords(IconLibraryList), library_records);
 
   // The canvas shows the loaded drawing and nothing else.
@@ -196,6 +310,32 @@ TEST_F(FileCommandsTest, ALoadedDrawingKeepsItsNegativeRecordsAndGetsTheSettings
   EXPECT_TRUE(AllPixels(300, 250, 340, 290, 4));
 }
 
+TEST_F(FileCommandsTest, ALibraryWhoseIconsChangeWhereTheDrawingEndsGetsTheSettingsRecorded) {
+  // The drawing refers to icon (-5, 1), not yet in the library: it ends in
+  // the colour in force. The library's icon ends in colour 2.
+  RecordObject(KindIconRef0, 100, 100, -5, 1);
+  RepaintCanvas();
+  WriteFile("lib.dat", RecordBytes({HeadRecord,
+                                    {-5, 1, 0, 0, 0},
+                                    {KindColour, 2, 0, 0, 0},
+                                    {KindLine, 0, 0, 40, 0},
+                                    {KindIconEnd, 0, 0, 0, 0}}));
+  const Records drawn = DrawingRecords();
+  TypeLine("lib.dat");
+  ClickFormOk();
+  LoadFileCommand(true);
+  Records expected = drawn;
+  expected.push_back({KindColour, 15, 0, 0, 0});
+  EXPECT_EQ(DrawingRecords(), expected);
+  ExpectCanvasIsItsReplay();
+
+  // Loaded again, the drawing already ends in the colour in force.
+  TypeLine("lib.dat");
+  ClickFormOk();
+  LoadFileCommand(true);
+  EXPECT_EQ(DrawingRecords(), expected);
+}
+
 // ---- A drawing named on the command line, loaded right after start-up.
 
 TEST_F(FileCommandsTest, ADrawingNamedAtStartLoadsAsTheLoadCommandLoadsIt) {
@@ -206,7 +346,10 @@ TEST_F(FileCommandsTest, ADrawingNamedAtStartLoadsAsTheLoadCommandLoadsIt) {
   WriteFile(path, RecordBytes(file));
   LoadDrawingFile(path);
   EXPECT_EQ(DrawingRecords(),
-            WithSettingsInForce({{KindColour, 2, 0, 0, 0}, {KindBar, 100, 150, 50, 30}}));
+            (Records{{KindColour, 2, 0, 0, 0},
+                     {KindBar, 100, 150, 50, 30},
+                     {KindColour, 15, 0, 0, 0}}))
+      << "the colour in force after the file's";
   EXPECT_TRUE(AllPixels(116, 166, 166, 196, 2)) << "the bar in the file's colour";
   ExpectCanvasIsItsReplay();
 

@@ -148,7 +148,7 @@ TEST_F(IconCommandsTest, InsertingAMissingIconSaysSoAndKeepsTheDrawing) {
   EXPECT_EQ(DifferingPixels(ScreenPixels(), before), 0) << DescribeDifference(ScreenPixels(), before);
 }
 
-TEST_F(IconCommandsTest, InsertReplacesTheDrawingShowsItAndRecordsTheSettingsInForce) {
+TEST_F(IconCommandsTest, InsertReplacesTheDrawingShowsItAndRecordsTheSettingsItDoesNotEndIn) {
   // The icon: a line in colour 2.
   RecordObject(KindColour, 2, 0, 0, 0);
   RecordObject(KindLine, 40, 40, 200, 40);
@@ -165,7 +165,10 @@ TEST_F(IconCommandsTest, InsertReplacesTheDrawingShowsItAndRecordsTheSettingsInF
   ClickFormOk();
   InsertIconCommand();
   EXPECT_EQ(ListRecords(DrawingListNumber)[0], HeadRecord);
-  EXPECT_EQ(DrawingRecords(), WithSettingsInForce(icon));
+  // The icon ends in colour 2: only the colour chosen is recorded after it.
+  Records expected = icon;
+  expected.push_back({KindColour, 4, 0, 0, 0});
+  EXPECT_EQ(DrawingRecords(), expected);
   EXPECT_EQ(ListRecords(IconLibraryList), library);
 
   // The canvas shows the line and not the bar, and is the drawing's replay.

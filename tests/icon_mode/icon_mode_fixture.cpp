@@ -16,7 +16,6 @@
 #include "dialogs/message_box.h"
 #include "platform/graphics/graphics.h"
 #include "platform/script/script_host.h"
-#include "program/drawing_settings.h"
 #include "tests/fixture/dialog_probe.h"
 
 namespace fs = std::filesystem;
@@ -85,17 +84,6 @@ std::vector<std::string> FolderContents(const std::string& path) {
   }
   std::sort(entries.begin(), entries.end());
   return entries;
-}
-
-Records WithSettingsInForce(Records records) {
-  const DrawingSettingsRecord& s = DrawingSettings;
-  const auto w = [](uint16_t v) { return static_cast<int16_t>(v); };
-  records.push_back({KindColour, w(s.CurrentColour), 0, 0, 0});
-  records.push_back({KindFillPattern, w(s.FillPattern), 0, 0, 0});
-  records.push_back({KindLineStyle, w(s.LineStyle), w(s.LineThickness), 0, 0});
-  records.push_back({KindFont, w(s.FontNumber), 0, 0, 0});
-  records.push_back({KindCharSize, w(s.PointSize), 0, 0, 0});
-  return records;
 }
 
 void OpenMessageBox(std::string_view line1, std::string_view line2, std::string_view line3,

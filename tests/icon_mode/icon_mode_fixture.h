@@ -53,10 +53,6 @@ void WriteFile(const std::string& path, const Bytes& bytes);
 // file, its bytes.
 std::vector<std::string> FolderContents(const std::string& path);
 
-// Records after the head as ListRecords gives them, with the five records of
-// the settings in force (RecordSettingsInForce) after them.
-Records WithSettingsInForce(Records records);
-
 // The screen while MessageBox(line1, line2, line3) waits, drawn over the
 // screen as it is now.
 void OpenMessageBox(std::string_view line1, std::string_view line2, std::string_view line3,

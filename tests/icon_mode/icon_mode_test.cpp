@@ -251,7 +251,7 @@ TEST_F(IconModeCommands, EachIconAndMenuItemRunsItsCommand) {
          TypeLine("in.dat");
          ClickFormOk();
        },
-       [] { EXPECT_EQ(DrawingRecords(), WithSettingsInForce({FileDrawing[1]})); }},
+       [] { EXPECT_EQ(DrawingRecords(), (Records{FileDrawing[1]})); }},
       {"icon 2 selects and icon 4 deletes",
        [] {
          ChooseIcon(2);
@@ -288,7 +288,7 @@ TEST_F(IconModeCommands, EachIconAndMenuItemRunsItsCommand) {
          TypeLine("1");
          ClickFormOk();
        },
-       [] { EXPECT_EQ(DrawingRecords(), WithSettingsInForce(FreshHeadAndSettings)); }},
+       [] { EXPECT_EQ(DrawingRecords(), FreshHeadAndSettings); }},
       {"menu item 1 sets the datum edge",
        [] {
          ChooseMenuItem(1);

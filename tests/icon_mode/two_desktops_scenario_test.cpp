@@ -82,11 +82,12 @@ TEST_F(TwoDesktopsTest, ADrawingBecomesAnIconMovesAndComesBackFromItsFile) {
   EXPECT_EQ(ListRecords(IconLibraryList), library);
   EXPECT_EQ(Drawing(), first);
 
-  // 3. The main menu's "Clear screen": only the settings in force remain.
+  // 3. The main menu's "Clear screen": only the head remains, the settings
+  // in force being the ones an empty drawing replays in.
   ChooseMenuItem(ClearScreenItem);
   Click(240, 260);   // the confirm box's "ok"
   RunPhase();
-  EXPECT_EQ(Drawing(), WithSettingsInForce({HeadRecord}));
+  EXPECT_EQ(Drawing(), (Records{HeadRecord}));
 
   // 4. Icon mode: the icon inserted, the datum edge set at screen (56, 66),
   // the library saved as "lib.dat".
@@ -108,9 +109,8 @@ TEST_F(TwoDesktopsTest, ADrawingBecomesAnIconMovesAndComesBackFromItsFile) {
   // 50 from the origin, so everything geometric moves by -40 and -50, both
   // heads included.
   const ObjectRecord moved_head = {0, 15960, 15950, 0, 0};
-  const Records moved = WithSettingsInForce(
-      {moved_head, moved_head, StartColour, StartLineStyle, {KindLine, 44, 34, 144, 34},
-       {KindRectangle, 244, 34, 20, 20}});
+  const Records moved = {moved_head,      moved_head, StartColour, StartLineStyle,
+                         {KindLine, 44, 34, 144, 34}, {KindRectangle, 244, 34, 20, 20}};
   EXPECT_EQ(Drawing(), moved);
   EXPECT_EQ(FileBytes("lib.dat"), RecordBytes(library));
 
@@ -132,7 +132,7 @@ TEST_F(TwoDesktopsTest, ADrawingBecomesAnIconMovesAndComesBackFromItsFile) {
   RunPhase();
   // The list keeps its own head, as the datum edge left it; the file's head
   // is not loaded.
-  Records loaded = WithSettingsInForce(first);
+  Records loaded = first;
   loaded[0] = moved_head;
   EXPECT_EQ(Drawing(), loaded);
   EXPECT_EQ(ListRecords(IconLibraryList), library) << "the library stays";

@@ -340,7 +340,7 @@ TEST_F(CommandsTest, UndoingASettingRecordUndoesTheSetting) {
   EXPECT_EQ(DrawingSettings.LineThickness, NormWidth);
 }
 
-TEST_F(CommandsTest, ClearOkLeavesOnlyTheSettingsInForce) {
+TEST_F(CommandsTest, ClearOkLeavesOnlyTheSettingsInForceThatAnEmptyDrawingLacks) {
   const Pixels empty = ScreenPixels();
   DrawingSettingsRecord& s = DrawingSettings;
   s.CurrentColour = 4;
@@ -365,6 +365,21 @@ TEST_F(CommandsTest, ClearOkLeavesOnlyTheSettingsInForce) {
   EXPECT_EQ(s.CurrentColour, 4);
   EXPECT_EQ(s.FontNumber, 2);
   EXPECT_TRUE(MouseCursorShown());
+
+  // In the settings an empty drawing replays in, nothing but the head is
+  // left; in a thick line alone, one line style record.
+  for (uint16_t thickness : {NormWidth, ThickWidth}) {
+    SCOPED_TRACE(testing::Message() << "thickness " << thickness);
+    SetUp();
+    DrawingSettings.LineThickness = thickness;
+    RecordObject(KindBar, 100, 100, 60, 40);
+    ClickConfirmOk();
+    ClearScreenCommand();
+    std::vector<ObjectRecord> left;
+    if (thickness == ThickWidth) left.push_back({KindLineStyle, SolidLn, ThickWidth, 0, 0});
+    EXPECT_EQ(DrawingRecords(), left);
+    ExpectCanvasIsItsReplay();
+  }
 }
 
 TEST_F(CommandsTest, ClearCancelDoesNothing) {
@@ -456,6 +471,35 @@ TEST_F(CommandsTest, SetFontRecordsWhatTheReplayAppliesAsTheTextToolDraws) {
     GetTextSettings(replayed);
     EXPECT_EQ(replayed.font, drawn.font);
     EXPECT_EQ(replayed.char_size, drawn.char_size);
+  }
+}
+
+TEST_F(CommandsTest, ATypedFontOrSizeStaysAfterAnUndoThatLeavesItsRecord) {
+  struct Case {
+    const char* keys;
+    bool undo_the_size;   // else a bar drawn after the font is undone
+    uint16_t font, point;   // in force after the undo
+  };
+  const Case cases[] = {
+      {"20000\r60000\r", false, 20000, 60000},
+      {"20000\r3\r", true, 20000, 1},    // the size's record gone: the size the drawing had
+      {"2\r60000\r", true, 2, 1},
+      {"-5\r-200\r", false, 65531, 65336},
+      {"3\r5\r", false, 3, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "typed " << testing::PrintToString(std::string(c.keys)));
+    SetUp();
+    ScriptKeys(c.keys);
+    ClickFormOk();
+    SetFontCommand();
+    if (!c.undo_the_size) RecordObject(KindBar, 100, 100, 60, 40);
+    ClickConfirmOk();
+    UndoCommand();
+    EXPECT_EQ(DrawingSettings.FontNumber, c.font);
+    EXPECT_EQ(DrawingSettings.PointSize, c.point);
+    EXPECT_EQ(FontTitle(), "Current - Font: " + std::to_string(c.font) +
+                               " Point:" + std::to_string(c.point));
   }
 }
 

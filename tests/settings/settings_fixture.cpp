@@ -18,6 +18,7 @@ void Click(int x, int y) {
 void NewPress(int x, int y) {
   ScriptMouse(Word(x), Word(y), NoButton, 1);
   ScriptMouse(Word(x), Word(y), LeftButton, 3);
+  ScriptMouse(Word(x), Word(y), NoButton, 1);
 }
 
 namespace {

@@ -17,7 +17,7 @@
 void Click(int x, int y);
 
 // A press as WaitNewClick takes it: the buttons up for one read, then down
-// for three.
+// for three, then up for the one read the panel waits for before it returns.
 void NewPress(int x, int y);
 
 // The confirm box's "ok" and "cancel", and the form dialog's "ok" and

@@ -78,6 +78,47 @@ TEST_F(SessionTest, AMenuCommandRunsNoTool) {
   EXPECT_EQ(ChosenIcon, ExitIcon);
 }
 
+TEST_F(SessionTest, ARightButtonAnswerDoesNotOpenTheMenu) {
+  // Each answer is a right press held long after the dialog or panel has
+  // closed, over the canvas where a right press alone opens the menu; then
+  // the exit icon. A menu opened by the held answer would wait for a left
+  // press that never comes: the script would run out.
+  struct AnswerCase {
+    const char* name;
+    int item;
+    uint16_t x, y;   // the answer's press
+    ObjectRecord last;   // what the drawing ends in
+  };
+  const ObjectRecord start_up_last = StartLineStyle;
+  const AnswerCase cases[] = {
+      {"Fill shape, ok", 1, 240, 260, start_up_last},
+      {"Colour & fill, a colour cell", 3, 70 + 130, 140 + 30, {KindColour, 4, 0, 0, 0}},
+      {"Line style, a sample", 2, 70 + 130, 140 + 60, {KindLineStyle, 1, 3, 0, 0}},
+      {"Set grid, abort", 5, 201 + 210, 160 + 170, start_up_last},
+      {"Show grid, cancel", 6, 320, 260, start_up_last},
+  };
+  for (const AnswerCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    const uint16_t mx = 200, my = 200;
+    ScriptMouse(mx, my, RightButton, 6);
+    ScriptMouse(mx, my, NoButton, 4);
+    const uint16_t item_y = static_cast<uint16_t>(my + 16 * c.item + 34);
+    ScriptMouse(mx + 50, item_y, LeftButton, 8);
+    ScriptMouse(mx + 50, item_y, NoButton, 4);
+    if (c.item == 5) ScriptKeys("\r");
+    ScriptMouse(c.x, c.y, RightButton, 200);
+    ScriptMouse(c.x, c.y, NoButton, 4);
+    ScriptChoose(ExitIcon);
+    QuitRequested = false;
+    CommandLoop();
+    EXPECT_EQ(ChosenIcon, ExitIcon);
+    EXPECT_EQ(ScriptMouseStepsLeft(), 1u) << "the exit icon's release is not read";
+    EXPECT_EQ(ListRecords(DrawingListNumber).back(), c.last);
+    EXPECT_EQ(DesktopLayout.SaveUnderImage, nullptr);
+  }
+}
+
 TEST_F(SessionTest, TheLoopDoesNotStartWhenQuitIsAlreadyRequested) {
   QuitRequested = true;
   CommandLoop();   // reads no mouse: the empty script would abort otherwise

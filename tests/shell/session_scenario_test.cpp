@@ -115,12 +115,9 @@ TEST_F(SessionTest, EveryToolAndEveryMenuCommandInOneSession) {
 
   const std::vector<ObjectRecord> expected = {
       HeadRecord,
-      // What "Clear screen" left: the settings in force.
+      // What "Clear screen" left: the one setting in force that an empty
+      // drawing does not replay in.
       {KindColour, 4, 0, 0, 0},
-      {KindFillPattern, 1, 0, 0, 0},
-      {KindLineStyle, 0, 1, 0, 0},
-      {KindFont, 0, 0, 0, 0},
-      {KindCharSize, 1, 0, 0, 0},
       {KindLine, 84, 84, 184, 84},
       {KindLine, 184, 84, 184, 184},
       {KindRectangle, 284, 84, 20, 20},

@@ -232,10 +232,9 @@ void NoiseKeys(std::vector<uint8_t>& codes) {
       codes.push_back(static_cast<uint8_t>(Rng.Range(32, 126)));
       codes.push_back(KeyBackspace);
       break;
-    case 3:   // a key without a character: 0 and its scan code, which types a letter
+    case 3:   // a key without a character: 0 and its scan code, which types nothing
       codes.push_back(0);
       codes.push_back(static_cast<uint8_t>(Rng.Range(ScanF1, ScanDelete)));
-      codes.push_back(KeyBackspace);
       break;
     default: codes.push_back(static_cast<uint8_t>(Rng.Range(127, 255))); break;
   }

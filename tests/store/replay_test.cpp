@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "canvas/canvas_clip.h"
@@ -12,6 +13,7 @@
 #include "store/ellipse_frame.h"
 #include "store/object_list.h"
 #include "store/replay.h"
+#include "store/replay_walk.h"
 #include "tests/store/store_fixture.h"
 
 namespace {
@@ -429,9 +431,10 @@ TEST_F(FreshStartUp, IconNestingStopsAtSixteenLevels) {
 
 // Icon k of list 0 (identity 50, number k, for k = 1 to icons) holds a line
 // and then `references` references to icon k + 1, all at the screen point
-// (300, 200): each level replays the next one `references` times.
+// (300, 200): each level replays the next one `references` times. The
+// deepest icons come first, where the searches for them are short.
 void BuildIconChain(int icons, int references) {
-  for (int16_t k = 1; k <= icons; ++k) {
+  for (int16_t k = static_cast<int16_t>(icons); k >= 1; --k) {
     Append(0, {{50, k, 0, 0, 0}, {KindLine, 0, 0, 40, 0}});
     for (int r = 0; r < references; ++r) {
       Append(0, {{KindIconRef0, 300, 200, 50, static_cast<int16_t>(k + 1)}});
@@ -455,28 +458,28 @@ TEST_F(FreshStartUp, IconChainBelowTheBudgetIsReplayedWhole) {
 }
 
 TEST_F(FreshStartUp, IconChainThatWouldRunForMinutesStopsAtTheBudget) {
-  // Twenty icons each referring three (or four) times to the next, nested
+  // Seventeen icons each referring three (or four) times to the next, nested
   // sixteen deep: 3^16 or 4^16 icon replays without a bound.
   for (int references : {3, 4}) {
     SetUpStore();
     DrawingOriginX = 16;
     DrawingOriginY = 16;
-    BuildIconChain(20, references);
+    BuildIconChain(17, references);
     Add({KindIconRef0, 300, 200, 50, 1});
     Add({KindColour, 6, 0, 0, 0});
-    Add({KindIconRef0, 300, 200, 50, 20});   // the budget is spent: draws nothing
+    Add({KindIconRef0, 300, 200, 50, 17});   // the budget is spent: draws nothing
     RedrawDrawing();
     int32_t records;
     int64_t steps;
     IconReplayWork(records, steps);
-    EXPECT_EQ(records, MaxIconRecords) << references;
+    EXPECT_EQ(records, MaxIconWork) << references;
     EXPECT_EQ(ReplayState.Colour, 6) << "the drawing's own records go on";
     EXPECT_EQ(DrawingOriginX, 16);
     EXPECT_EQ(DrawingOriginY, 16);
   }
   // The next replay has the whole budget again.
   ClearList(2);
-  Add({KindIconRef0, 300, 200, 50, 20});
+  Add({KindIconRef0, 300, 200, 50, 17});
   ExpectRedrawEquals([] { Line(300, 200, 340, 200); });
   int32_t records;
   int64_t steps;
@@ -486,40 +489,114 @@ TEST_F(FreshStartUp, IconChainThatWouldRunForMinutesStopsAtTheBudget) {
   // So has a ReplayRange or DrawIconAt that is no part of another replay.
   DrawIconAt(0, 300, 200, 50, 1);
   IconReplayWork(records, steps);
-  EXPECT_EQ(records, MaxIconRecords);
+  EXPECT_EQ(records, MaxIconWork);
   ReplayRange(DrawingList.Head, DrawingList.Tail);
   IconReplayWork(records, steps);
   EXPECT_EQ(records, 6);
 }
 
-TEST_F(FreshStartUp, FloodFillsInsideIconsWeighOnTheBudget) {
-  // Eight levels each replaying the next eight times down to a flood fill of
-  // the whole canvas: counted as one record each, the fills would take as
-  // long as hundreds of times as many lines, seconds for one redraw.
-  Append(0, {{50, 9, 0, 0, 0}, {KindFloodFill, 5, 5, 14, 0}, {KindIconEnd, 0, 0, 0, 0}});
-  for (int16_t k = 1; k <= 8; ++k) {
-    Append(0, {{50, k, 0, 0, 0}});
-    for (int r = 0; r < 8; ++r) {
-      Append(0, {{KindIconRef0, 16, 16, 50, static_cast<int16_t>(k + 1)}});
+TEST_F(FreshStartUp, CostlyRecordsInsideIconsWeighOnTheBudgetByWhatTheyPaint) {
+  // Eight levels each replaying the next eight times down to one costly
+  // record: counted as one record each, whole-canvas fills and outlines
+  // would take as long as hundreds of times as many short lines.
+  const ObjectRecord costly[] = {
+      {KindFloodFill, 5, 5, 14, 0},       {KindBar, 0, 0, 480, 370},
+      {KindFilledEllipse, 0, 0, 480, 370}, {KindRectangle, 0, 0, 480, 370},
+      {KindEllipse, 0, 0, 480, 370},      {KindLine, 0, 0, 480, 370},
+  };
+  for (const ObjectRecord& r : costly) {
+    SCOPED_TRACE(testing::PrintToString(r));
+    SetUpStore();
+    DrawingOriginX = 16;
+    DrawingOriginY = 16;
+    Append(0, {{50, 9, 0, 0, 0}, r, {KindIconEnd, 0, 0, 0, 0}});
+    for (int16_t k = 1; k <= 8; ++k) {
+      Append(0, {{50, k, 0, 0, 0}});
+      for (int i = 0; i < 8; ++i) {
+        Append(0, {{KindIconRef0, 16, 16, 50, static_cast<int16_t>(k + 1)}});
+      }
+      Append(0, {{KindIconEnd, 0, 0, 0, 0}});
     }
-    Append(0, {{KindIconEnd, 0, 0, 0, 0}});
+    Add({KindIconRef0, 16, 16, 50, 1});
+    ReplayWalk walk;
+    StartReplayWalk(walk, DrawingList.Head, DrawingList.Tail);
+    ReplayWalkStep step;
+    int replayed = 0;
+    while (NextReplayStep(walk, step)) replayed += step.Kind == StepRecord && step.Record == r;
+    const int32_t work = IconRecordWork(r, 0, 0);
+    EXPECT_GE(work, 10) << "the work of ten short lines at least";
+    EXPECT_GT(replayed, 0);
+    EXPECT_LE(replayed, MaxIconWork / work + 1);
+    EXPECT_EQ(walk.IconWorkLeft, 0);
+    EXPECT_EQ(DrawingOriginX, 16);
   }
-  Add({KindIconRef0, 16, 16, 50, 1});
-  ReplayWalk walk;
-  StartReplayWalk(walk, DrawingList.Head, DrawingList.Tail);
-  ReplayWalkStep step;
-  int fills = 0;
-  while (NextReplayStep(walk, step)) {
-    fills += step.Kind == StepRecord && step.Record.Kind == KindFloodFill;
+}
+
+TEST_F(FreshStartUp, TheWorkOfARecordIsOneForWhatAPersonDrawsMostAndTheScreenBoundsIt) {
+  const ObjectRecord one_unit[] = {
+      {KindPolylineVertex, 3, 2, 0, 0},   // a freehand step from (0, 0)
+      {KindLine, 10, 10, 50, 30},         {KindColour, 4, 0, 0, 0},
+      {KindTextChunk, 'a', 'b', 'c', 'd'}, {KindText, 10, 10, 40, 0},
+      {KindRectangle, 10, 10, 3, 2},      {KindBar, 10, 10, 60, 40},
+      {KindEllipse, 10, 10, 20, 20},      {KindIconRef0, 100, 100, 5, 1},
+  };
+  for (const ObjectRecord& r : one_unit) {
+    EXPECT_EQ(IconRecordWork(r, 0, 0), 1) << testing::PrintToString(r);
   }
-  EXPECT_GT(fills, 0);
-  EXPECT_LE(fills, MaxIconRecords / FloodFillRecordCost);
-  EXPECT_EQ(DrawingOriginX, 16);
-  RedrawDrawing();
-  int32_t records;
-  int64_t steps;
-  IconReplayWork(records, steps);
-  EXPECT_EQ(records, MaxIconRecords);
+  // Past the screen's size a shape costs no more: the device draws none of
+  // the rest.
+  const ObjectRecord screen_sized[][2] = {
+      {{KindBar, 0, 0, 640, 480}, {KindBar, 0, 0, 15000, -15000}},
+      {{KindLine, 0, 0, 640, 0}, {KindLine, -90, 15000, 15900, 15000}},
+      {{KindRectangle, 0, 0, 640, 480}, {KindRectangle, 0, 0, 32767, 32767}},
+      {{KindFilledEllipse, 0, 0, 640, 480}, {KindFilledEllipse, 0, 0, -32768, 30000}},
+  };
+  for (const auto& pair : screen_sized) {
+    EXPECT_EQ(IconRecordWork(pair[1], 0, 0), IconRecordWork(pair[0], 0, 0))
+        << testing::PrintToString(pair[1]);
+  }
+  // A polyline point costs the line from the point before it.
+  EXPECT_EQ(IconRecordWork({KindPolylineVertex, 480, 370, 0, 0}, 0, 0),
+            IconRecordWork({KindLine, 0, 0, 480, 370}, 0, 0));
+  EXPECT_EQ(IconRecordWork({KindPolylineVertex, 480, 370, 0, 0}, 479, 368), 1);
+}
+
+TEST_F(FreshStartUp, IconsPlacedAsAPersonPlacesThemDrawWholeUpToAMillionRecords) {
+  // An icon of one freehand polyline of 2,000 short steps, placed 20 and 500
+  // times (a million records of icons).
+  for (int placements : {20, 500}) {
+    SCOPED_TRACE(testing::Message() << placements << " placements");
+    SetUpStore();
+    DrawingOriginX = 16;
+    DrawingOriginY = 16;
+    std::vector<ObjectRecord> icon = {{60, 1, 0, 0, 0}, {KindPolylineStart, 0, 0, 0, 0}};
+    for (int i = 1; i < 2000; ++i) {
+      icon.push_back({KindPolylineVertex, static_cast<int16_t>(i % 40),
+                      static_cast<int16_t>((i / 40) % 20 + i % 3), 0, 0});
+    }
+    icon.push_back({KindIconEnd, 0, 0, 0, 0});
+    Append(0, icon);
+    auto place = [](int p) {
+      return std::pair<int16_t, int16_t>(static_cast<int16_t>(20 + p % 20 * 22),
+                                         static_cast<int16_t>(20 + p / 20 * 14));
+    };
+    for (int p = 0; p < placements; ++p) {
+      Add({KindIconRef0, place(p).first, place(p).second, 60, 1});
+    }
+    ExpectRedrawEquals([&] {
+      for (int p = 0; p < placements; ++p) {
+        const auto [x, y] = place(p);
+        MoveTo(x, y);
+        for (size_t i = 2; i + 1 < icon.size(); ++i) {
+          LineTo(static_cast<int16_t>(x + icon[i].Operand1), static_cast<int16_t>(y + icon[i].Operand2));
+        }
+      }
+    });
+    int32_t work;
+    int64_t steps;
+    IconReplayWork(work, steps);
+    EXPECT_EQ(work, placements * 2001) << "every record, the icon end included, at one unit";
+  }
 }
 
 TEST_F(FreshStartUp, IconSearchesThroughALongLibraryStopAtTheBudget) {
@@ -535,7 +612,7 @@ TEST_F(FreshStartUp, IconSearchesThroughALongLibraryStopAtTheBudget) {
   int64_t steps;
   IconReplayWork(records, steps);
   EXPECT_EQ(steps, MaxIconSearchSteps);
-  EXPECT_LT(records, MaxIconRecords);
+  EXPECT_LT(records, MaxIconWork);
   EXPECT_EQ(ReplayState.Colour, 6);
   EXPECT_EQ(DrawingOriginX, 16);
 }

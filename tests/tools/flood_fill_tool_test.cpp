@@ -13,7 +13,6 @@
 #include "platform/script/script_host.h"
 #include "program/drawing_settings.h"
 #include "store/object_list.h"
-#include "store/settings_record.h"
 #include "tests/tools/tools_fixture.h"
 
 namespace {
@@ -189,7 +188,8 @@ class FloodFillPatternPastTheDeviceTest : public FloodFillToolTest,
 TEST_P(FloodFillPatternPastTheDeviceTest, FillsSolidAsTheReplayDoes) {
   DrawingSettings.CurrentColour = 4;
   DrawingSettings.FillPattern = GetParam();
-  RecordSettingsInForce();
+  RecordObject(KindColour, 4, 0, 0, 0);
+  RecordObject(KindFillPattern, static_cast<int16_t>(GetParam()), 0, 0, 0);
   SetFillStyle(HatchFill, 3);   // what some earlier drawing left in the device
   StartAt(250, 200);
   Click(250, 200);
@@ -205,7 +205,8 @@ INSTANTIATE_TEST_SUITE_P(Patterns, FloodFillPatternPastTheDeviceTest, testing::V
 TEST_F(FloodFillToolTest, EveryFillOfARunHasTheStyleInForceAtTheStart) {
   DrawingSettings.CurrentColour = 12;
   DrawingSettings.FillPattern = HatchFill;
-  RecordSettingsInForce();
+  RecordObject(KindColour, 12, 0, 0, 0);
+  RecordObject(KindFillPattern, HatchFill, 0, 0, 0);
   // Two outlines in colour 4, the second 160 pixels right of the first, so
   // that the screen-anchored pattern repeats between them.
   DrawRecorded({{KindColour, 4, 0, 0, 0},

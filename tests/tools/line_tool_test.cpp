@@ -167,6 +167,39 @@ TEST_F(LineToolTest, ThePointerOutsideAtTheFirstTestTakesTheCrosshairAsStartPoin
   }
 }
 
+TEST_F(LineToolTest, AJumpOutOfTheCanvasKeepsTheLastPointTrackedInsideAsTheStart) {
+  // Read by read: WaitInCanvas takes four reads; each cycle of the start
+  // point's wait takes the in-canvas test (four), the right button (one) and
+  // the pointer (two). A whole cycle at A, one at B, then the test and the
+  // button still at B and the pointer read where it jumped to: outside, or
+  // with x read at B and y outside.
+  struct ExitCase {
+    const char* name;
+    Point out;
+    uint32_t reads_at_b;   // after B's whole cycle
+  };
+  const ExitCase cases[] = {
+      {"up", {B.x, 5}, 5},        {"down", {B.x, 450}, 5},
+      {"left", {5, B.y}, 5},      {"right", {600, B.y}, 5},
+      {"up, x read at B", {B.x, 5}, 6},
+      {"down, x read at B", {B.x, 450}, 6},
+  };
+  for (const ExitCase& c : cases) {
+    for (const bool polyline : {false, true}) {
+      SCOPED_TRACE(testing::Message() << c.name << (polyline ? ", polyline" : ", line"));
+      SetUp();
+      ScriptMouse(A.x, A.y, NoButton, 4 + 7);
+      ScriptMouse(B.x, B.y, NoButton, 7 + c.reads_at_b);
+      ScriptMouse(c.out.x, c.out.y, NoButton, 1000);
+      RunTool(polyline);
+      std::vector<ObjectRecord> expected = {StartColour, StartLineStyle};
+      if (polyline) expected.push_back(StartRecord(B));
+      EXPECT_EQ(DrawingRecords(), expected);
+      ExpectOnlyTheDrawing();
+    }
+  }
+}
+
 TEST_F(LineToolTest, APolylineEndedWithTheRightButtonReturnsOnlyOnceItIsReleased) {
   Script(Click(A, RightButton));
   Script(Click(B, LeftButton));

@@ -28,9 +28,11 @@ constexpr uint16_t AbortX = 201 + 210;
 constexpr uint16_t ButtonsY = 160 + 170;
 
 // Mouse reads: a press the dialog's click wait takes (buttons, x, y); the
-// wait for the buttons up that finds them up (left, right); the pointer (x,
-// y); the in-canvas test with the pointer inside (x, x, y, y).
+// dialog's wait for the release (the buttons); the tool's wait for the
+// buttons up that finds them up (left, right); the pointer (x, y); the
+// in-canvas test with the pointer inside (x, x, y, y).
 constexpr uint32_t PressReads = 3;
+constexpr uint32_t DialogReleaseReads = 1;
 constexpr uint32_t ButtonsUpReads = 2;
 constexpr uint32_t TrackReads = 2;
 constexpr uint32_t InCanvasReads = 4;
@@ -47,7 +49,7 @@ constexpr uint32_t PlaceReads = 5;
 void Dialog(const std::string& text, uint16_t button, uint16_t x, uint16_t y) {
   ScriptKeys(text + "\r");
   ScriptMouse(button, ButtonsY, LeftButton, PressReads);
-  ScriptMouse(x, y, NoButton, ButtonsUpReads + TrackReads);
+  ScriptMouse(x, y, NoButton, DialogReleaseReads + ButtonsUpReads + TrackReads);
 }
 
 void Hover(uint16_t x, uint16_t y) { ScriptMouse(x, y, NoButton, CycleReads); }
@@ -212,6 +214,37 @@ INSTANTIATE_TEST_SUITE_P(Ways, TextLeaveTest,
                            return std::string(info.param.name);
                          });
 
+TEST_F(TextToolTest, APreviewWiderThanTheScreenLeavesNothingBehind) {
+  // Texts whose preview runs tens of thousands of pixels past the right
+  // edge, moved about the canvas, then the canvas left without a click.
+  struct WideCase {
+    uint16_t font, size;
+    size_t characters;
+  };
+  const WideCase cases[] = {{9, 10, 255}, {9, 9, 230}, {8, 10, 250}, {7, 10, 240}, {1, 10, 255}};
+  for (const WideCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "font " << c.font << " size " << c.size << ", "
+                                    << c.characters << " characters");
+    SetUp();
+    ChooseFont(c.font, c.size);
+    const std::string text(c.characters, 'm');
+    SetTextStyle(c.font, HorizDir, c.size);
+    ASSERT_GT(TextWidth(text), 32767 - 16) << "its right edge wraps as a 16-bit word anywhere";
+    SetTextStyle(DefaultFont, HorizDir, 1);
+    const std::vector<ObjectRecord> settings = DrawingRecords();
+    const Pixels before = ScreenPixels();
+    Dialog(text, OkX, 100, 100);
+    Hover(150, 120);
+    Hover(300, 380);
+    Hover(30, 30);
+    ScriptMouse(600, 200, NoButton, TrackReads + 2 + 1);
+    RunTool(text);
+    EXPECT_EQ(DrawingRecords(), settings);
+    EXPECT_EQ(DifferingPixels(before, ScreenPixels()), 0)
+        << DescribeDifference(before, ScreenPixels());
+  }
+}
+
 struct AbortCase {
   const char* name;
   uint16_t buttons;   // during the one cycle
@@ -238,7 +271,8 @@ TEST_P(TextAbortTest, AbortRunsExactlyOneCycle) {
   const uint64_t reads = ScriptMouseReads();
   RunTool("abc", 1);
   const uint64_t cycle = c.placed ? PlaceReads + ButtonsUpReads + InCanvasReads : CycleReads;
-  EXPECT_EQ(ScriptMouseReads() - reads, PressReads + ButtonsUpReads + TrackReads + cycle);
+  EXPECT_EQ(ScriptMouseReads() - reads,
+            PressReads + DialogReleaseReads + ButtonsUpReads + TrackReads + cycle);
   std::vector<ObjectRecord> expected = {StartColour, StartLineStyle};
   if (c.placed) {
     expected = Concat(expected, {{KindText, 234, 184, 3, 0},

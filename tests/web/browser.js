@@ -9,9 +9,10 @@ const puppeteer = require('puppeteer-core');
 
 const ServerTimeoutMs = 30000;
 
-function startServer(site) {
+// On the given port, or on one the system picks.
+function startServer(site, port = 0) {
   return new Promise((resolve, reject) => {
-    const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1',
+    const server = spawn('python3', ['-u', '-m', 'http.server', String(port), '--bind', '127.0.0.1',
                                      '--directory', site], {stdio: ['ignore', 'pipe', 'pipe']});
     let said = '';
     const timer = setTimeout(() => reject(new Error('no server: ' + said)), ServerTimeoutMs);
@@ -28,8 +29,14 @@ function startServer(site) {
   });
 }
 
+// Resolves once the server has ended.
 function stopServer(server) {
-  if (server && server.process.exitCode === null) process.kill(server.process.pid, 'SIGTERM');
+  if (!server || server.process.exitCode !== null || server.process.signalCode !== null) {
+    return Promise.resolve();
+  }
+  const ended = new Promise((resolve) => server.process.once('exit', resolve));
+  process.kill(server.process.pid, 'SIGTERM');
+  return ended;
 }
 
 function findChromium() {

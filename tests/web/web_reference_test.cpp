@@ -4,10 +4,10 @@
 // the browser's results are compared with in the folder named by
 // VGADRAW_WEB_REFERENCE_DIR (the test temporary folder when unset): the
 // start screen (start.txt, one hexadecimal digit per pixel, row by row), the
-// drawing file the session saves in icon mode (WEB.DAT), the screen that
-// replays it on a fresh start (drawing.txt), icon mode's screen on a fresh
-// start (icon-mode.txt), and the screen while icon mode's load shows its
-// message for a damaged file (message.txt).
+// drawing file the session saves in icon mode (WEB.DAT), the screen of the
+// program started with it (drawing.txt), icon mode's screen on a fresh start
+// (icon-mode.txt), and the screens while icon mode's load and a start with a
+// damaged file show their message (message.txt, open-failed.txt).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,13 +16,12 @@
 #include <vector>
 
 #include "desktop/desktop_layout.h"
-#include "desktop_commands/canvas_repaint.h"
 #include "devices/mouse.h"
+#include "icon_mode/file_commands.h"
 #include "platform/graphics/graphics.h"
 #include "platform/script/script_host.h"
 #include "shell/command_loop.h"
 #include "start_up/start_up.h"
-#include "store/list_files.h"
 #include "store/object_list.h"
 #include "tests/fixture/dialog_probe.h"
 #include "tests/fixture/records.h"
@@ -123,11 +122,16 @@ TEST_F(SessionTest, TheBrowserSessionDrawsFourObjectsAndSavesThemInIconMode) {
   fs::copy_file(FileName, folder / FileName, fs::copy_options::overwrite_existing, error);
   EXPECT_FALSE(error) << error.message();
 
-  // What the page shows once the drawing is made, and once it is loaded.
+  // What the page shows once the drawing is made, and once it is loaded:
+  // the program started with the file, its records loaded.
+  const std::vector<ObjectRecord> drawing = DrawingRecords();
   ScriptReset();
   StartUp();
-  ASSERT_EQ(LoadList(DrawingListNumber, FileName), FileDone);
-  RepaintCanvas();
+  LoadDrawingFile(FileName);
+  const std::vector<ObjectRecord> loaded = DrawingRecords();
+  ASSERT_GE(loaded.size(), drawing.size());
+  EXPECT_EQ(std::vector<ObjectRecord>(loaded.begin(), loaded.begin() + static_cast<long>(drawing.size())),
+            drawing) << "the records loaded at start";
   WriteScreen(folder / "drawing.txt", ScreenPixels());
   fs::remove(FileName);
 }
@@ -159,6 +163,23 @@ TEST_F(SessionTest, ADamagedFileLoadedInIconModeShowsWhyAndLeavesTheScreen) {
   EXPECT_GT(DifferingInside(shown, icon_mode, BoxLeft, BoxTop, BoxRight, BoxBottom), 1000);
   WriteScreen(folder / "message.txt", shown);
   WriteScreen(folder / "icon-mode.txt", icon_mode);
+
+  // The same file named at start: the same message, over the empty
+  // desktop.
+  {
+    std::ofstream damaged(DamagedName, std::ios::binary | std::ios::trunc);
+    damaged << std::string(DamagedSize, '\xCE');
+  }
+  ScriptReset();
+  StartUp();
+  const Pixels start = ScreenPixels();
+  Pixels open_failed;
+  CAPTURE_OPEN_SCREEN(LoadDrawingFile(DamagedName), open_failed);
+  fs::remove(DamagedName);
+  EXPECT_EQ(DifferingOutside(open_failed, start, BoxLeft, BoxTop, BoxRight, BoxBottom), 0);
+  EXPECT_EQ(DifferingInside(open_failed, shown, BoxLeft, BoxTop, BoxRight, BoxBottom), 0)
+      << "not the message of icon mode's load";
+  WriteScreen(folder / "open-failed.txt", open_failed);
 }
 
 }  // namespace
