@@ -11,23 +11,23 @@ constexpr uint16_t SnapOffset = 16;
 uint16_t Snap(uint16_t value, uint16_t grid) {
   return static_cast<uint16_t>(value / grid * grid + SnapOffset);
 }
-}  // namespace
 
-// Pointer words are unsigned and canvas edges signed: compared as 32-bit
-// values, so neither side wraps.
-bool InCanvas() {
-  return int32_t{MouseX()} < int32_t{Canvas.CanvasRight} &&
-         int32_t{Canvas.CanvasLeft} < int32_t{MouseX()} &&
-         int32_t{Canvas.CanvasTop} < int32_t{MouseY()} &&
-         int32_t{MouseY()} < int32_t{Canvas.CanvasBottom};
-}
+// The four tests against the canvas frame lines. Pointer words are unsigned
+// and canvas edges signed: compared as 32-bit values, so neither side wraps.
+bool LeftOfRightLine(uint16_t x) { return int32_t{x} < int32_t{Canvas.CanvasRight}; }
+bool RightOfLeftLine(uint16_t x) { return int32_t{Canvas.CanvasLeft} < int32_t{x}; }
+bool BelowTopLine(uint16_t y) { return int32_t{Canvas.CanvasTop} < int32_t{y}; }
+bool AboveBottomLine(uint16_t y) { return int32_t{y} < int32_t{Canvas.CanvasBottom}; }
 
-namespace {
 bool PointInCanvas(uint16_t x, uint16_t y) {
-  return int32_t{x} < int32_t{Canvas.CanvasRight} && int32_t{Canvas.CanvasLeft} < int32_t{x} &&
-         int32_t{Canvas.CanvasTop} < int32_t{y} && int32_t{y} < int32_t{Canvas.CanvasBottom};
+  return LeftOfRightLine(x) && RightOfLeftLine(x) && BelowTopLine(y) && AboveBottomLine(y);
 }
 }  // namespace
+
+bool InCanvas() {
+  return LeftOfRightLine(MouseX()) && RightOfLeftLine(MouseX()) && BelowTopLine(MouseY()) &&
+         AboveBottomLine(MouseY());
+}
 
 void WaitInCanvas() {
   while (!InCanvas()) {

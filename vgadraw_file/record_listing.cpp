@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "vgadraw_file/text_writer.h"
+
 namespace {
 
 constexpr const char* ColourNames[] = {
@@ -38,24 +40,6 @@ std::string Named(int value, const char* const* names, int count) {
   return Number(value) + " (no such)";
 }
 
-// The characters in quotes, anything outside printable ASCII as \xNN.
-std::string Quoted(const std::string& text) {
-  std::string out = "\"";
-  for (unsigned char c : text) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += static_cast<char>(c);
-    } else if (c >= 0x20 && c < 0x7F) {
-      out += static_cast<char>(c);
-    } else {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
-      out += escaped;
-    }
-  }
-  return out + "\"";
-}
-
 int ClampedLength(int16_t n) { return std::clamp<int>(n, 0, MaxTextLength); }
 
 std::string ChunkCodes(const ObjectRecord& r) {
@@ -63,7 +47,7 @@ std::string ChunkCodes(const ObjectRecord& r) {
   for (int16_t code : {r.Operand1, r.Operand2, r.Operand3, r.Operand4}) {
     s.push_back(static_cast<char>(code & 0xFF));
   }
-  return Quoted(s);
+  return QuotedText(s);
 }
 
 std::string Line(int index, int indent, const std::string& text) {
@@ -76,7 +60,7 @@ std::string Line(int index, int indent, const std::string& text) {
 std::string TextLine(const std::vector<ObjectRecord>& records, size_t i, int& folded) {
   const ObjectRecord& r = records[i];
   folded = TextChunksAfter(records, i);
-  std::string line = DescribeRecord(r) + ": " + Quoted(TextOf(records, i));
+  std::string line = DescribeRecord(r) + ": " + QuotedText(TextOf(records, i));
   if (folded > 0) {
     line += folded == 1 ? " (chunk " + Number(static_cast<int>(i) + 1) + ")"
                         : " (chunks " + Number(static_cast<int>(i) + 1) + "-" +

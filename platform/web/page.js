@@ -36,6 +36,7 @@ var sizeChoice = $('size');
 var statusTimer = 0;
 function say(text, lasting) {
   clearTimeout(statusTimer);
+  statusTimer = 0;
   statusText.textContent = text;
   if (text && !lasting) statusTimer = setTimeout(function() { say(''); }, StatusShownMs);
 }
@@ -137,7 +138,7 @@ function sync() {
   syncTimer = 0;
   syncDue = false;
   vgadraw.syncing = true;
-  var told = saved.filter(exists);
+  var told = saved.filter(function(n, i) { return exists(n) && saved.indexOf(n) === i; });
   saved = [];
   FS.syncfs(false, function(error) {
     vgadraw.syncing = false;
@@ -288,7 +289,8 @@ function run(file) {
   $('ended').hidden = true;
   if (file) say('Opened "' + file + '".');
   canvas.focus();
-  var argv = programArguments(['vgadraw'].concat(file ? [file] : []));
+  // "--": a name that begins with "-" is a file, not an option.
+  var argv = programArguments(['vgadraw'].concat(file ? ['--', file] : []));
   Module.ccall('main', 'number', ['number', 'number'], [argv.count, argv.pointer], {async: true})
       .then(function(status) { ended(status); });
 }

@@ -6,7 +6,8 @@
 // counts: others are ignored until it lifts.
 //
 // The touches become mouse events on the canvas, which the program's input
-// handlers take as they take the mouse's.
+// handlers take as they take the mouse's; the screen keyboard's keys become
+// key events there.
 (function() {
 'use strict';
 
@@ -98,4 +99,38 @@ function lift(e) {
 }
 canvas.addEventListener('touchend', lift, {passive: false});
 canvas.addEventListener('touchcancel', lift, {passive: false});
+
+// The screen keyboard: a touch screen has no keys for the program's
+// dialogs. "Keyboard" focuses a field of no size; what is typed into it goes
+// to the program as keys, characters one by one, and the keys that type
+// nothing (Enter, Backspace, ...) as themselves.
+var keyboardButton = document.getElementById('keyboard');
+var keys = document.getElementById('keys');
+var NamedKeys = ['Enter', 'Backspace', 'Escape', 'Tab', 'ArrowUp', 'ArrowDown', 'ArrowLeft',
+                 'ArrowRight', 'Home', 'End', 'PageUp', 'PageDown', 'Insert', 'Delete'];
+
+function key(name) {
+  canvas.dispatchEvent(new KeyboardEvent('keydown', {key: name, bubbles: true, cancelable: true}));
+}
+
+// Offered on a touch screen from the start, or once the screen is touched;
+// the bar it joins may take more room, so the screen is fitted again.
+function offerKeyboard() {
+  if (!keyboardButton.hidden) return;
+  keyboardButton.hidden = false;
+  window.dispatchEvent(new Event('resize'));
+}
+if (navigator.maxTouchPoints > 0 || window.matchMedia('(pointer: coarse)').matches) offerKeyboard();
+canvas.addEventListener('touchstart', offerKeyboard);
+keyboardButton.addEventListener('click', function() { keys.value = ''; keys.focus(); });
+keys.addEventListener('keydown', function(e) {
+  if (NamedKeys.indexOf(e.key) < 0) return;
+  e.preventDefault();
+  key(e.key);
+});
+keys.addEventListener('input', function(e) {
+  var typed = e.data !== null && e.data !== undefined ? e.data : keys.value;
+  keys.value = '';
+  for (var i = 0; i < typed.length; ++i) key(typed.charAt(i));
+});
 })();

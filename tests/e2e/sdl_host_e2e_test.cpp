@@ -85,37 +85,36 @@ TEST_P(SdlHostTest, ProgramSeesThePointerInFramebufferPixelsAndEveryClick) {
   auto screen = [&](const Screenshot& shot, int fx, int fy, int dx = 0, int dy = 0) {
     return shot.At(window_x_ + fx * s + dx, window_y_ + fy * s + dy);
   };
-  Screenshot shot;
-  EXPECT_TRUE(WaitForScreen(
-      [&](const Screenshot& frame) -> std::string {
-        if (screen(frame, 321, 239) != Black || screen(frame, 322, 241) != White) {
-          return "no cursor at the pointer: its tip " + Rgb(screen(frame, 321, 239)) +
-                 ", its face " + Rgb(screen(frame, 322, 241));
-        }
-        if (screen(frame, 321, 238) != Cyan) {
-          return "just above the cursor's tip " + Rgb(screen(frame, 321, 238));
-        }
-        struct Block {
-          int x, y;
-          uint32_t colour;
-        };
-        const Block blocks[] = {{100, 50, LightRed}, {0, 0, Yellow}, {639, 479, Yellow},
-                                {101, 50, Cyan},     {100, 51, Cyan}};
-        for (const Block& b : blocks) {
-          for (int dy = 0; dy < s; ++dy) {
-            for (int dx = 0; dx < s; ++dx) {
-              const uint32_t shown = screen(frame, b.x, b.y, dx, dy);
-              if (shown != b.colour) {
-                return "(" + std::to_string(b.x) + ", " + std::to_string(b.y) + ") + (" +
-                       std::to_string(dx) + ", " + std::to_string(dy) + ") is " + Rgb(shown) +
-                       ", not " + Rgb(b.colour);
-              }
-            }
+  auto picture = [&](const Screenshot& frame) -> std::string {
+    if (screen(frame, 321, 239) != Black || screen(frame, 322, 241) != White) {
+      return "no cursor at the pointer: its tip " + Rgb(screen(frame, 321, 239)) + ", its face " +
+             Rgb(screen(frame, 322, 241));
+    }
+    if (screen(frame, 321, 238) != Cyan) {
+      return "just above the cursor's tip " + Rgb(screen(frame, 321, 238));
+    }
+    struct Block {
+      int x, y;
+      uint32_t colour;
+    };
+    const Block blocks[] = {
+        {100, 50, LightRed}, {0, 0, Yellow}, {639, 479, Yellow}, {101, 50, Cyan}, {100, 51, Cyan}};
+    for (const Block& b : blocks) {
+      for (int dy = 0; dy < s; ++dy) {
+        for (int dx = 0; dx < s; ++dx) {
+          const uint32_t shown = screen(frame, b.x, b.y, dx, dy);
+          if (shown != b.colour) {
+            return "(" + std::to_string(b.x) + ", " + std::to_string(b.y) + ") + (" +
+                   std::to_string(dx) + ", " + std::to_string(dy) + ") is " + Rgb(shown) +
+                   ", not " + Rgb(b.colour);
           }
         }
-        return "";
-      },
-      shot))
+      }
+    }
+    return "";
+  };
+  Screenshot shot;
+  EXPECT_TRUE(WaitForScreen(picture, shot))
       << "the picture at scale " << s << " with the cursor over it";
 
   // A click is a press and a release at once; a polling loop sees the press.
@@ -133,14 +132,15 @@ TEST_P(SdlHostTest, ProgramSeesThePointerInFramebufferPixelsAndEveryClick) {
   Xdotool({"type", "a1"});
   Xdotool({"key", "Return", "Up", "F1", "BackSpace"});
   const std::string expected_keys = "97 49 13 0 72 0 59 8 ";
-  EXPECT_TRUE(WaitFor(SeeTimeoutMs, [&]() -> std::string {
+  auto keys_logged = [&]() -> std::string {
     std::string keys;
     std::istringstream lines(ReadTextFile(log_path_));
     for (std::string l; std::getline(lines, l);) {
       if (l.rfind("key ", 0) == 0) keys += l.substr(4) + " ";
     }
     return keys == expected_keys ? "" : "keys \"" + keys + "\"";
-  })) << "expected keys \"" << expected_keys << "\"";
+  };
+  EXPECT_TRUE(WaitFor(SeeTimeoutMs, keys_logged)) << "expected keys \"" << expected_keys << "\"";
 
   CloseAndExpectStatusZero();
 }
@@ -196,21 +196,19 @@ TEST_F(X11Test, AResizedWindowKeepsTheLargestWholeScaleLetterboxedAndStillMapsTh
         {right, bottom - 1, Black},
         {right - 1, bottom, Black},
     };
+    auto letterboxed = [&](const Screenshot& frame) -> std::string {
+      for (const Probe& p : probes) {
+        const uint32_t shown = At(frame, p.x, p.y);
+        if (shown != p.colour) {
+          return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ") is " + Rgb(shown) +
+                 ", not " + Rgb(p.colour);
+        }
+      }
+      return "";
+    };
     Screenshot shot;
-    EXPECT_TRUE(WaitForScreen(
-        [&](const Screenshot& frame) -> std::string {
-          for (const Probe& p : probes) {
-            const uint32_t shown = At(frame, p.x, p.y);
-            if (shown != p.colour) {
-              return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ") is " +
-                     Rgb(shown) + ", not " + Rgb(p.colour);
-            }
-          }
-          return "";
-        },
-        shot))
-        << "no picture at scale " << s << " at (" << c.ox << ", " << c.oy
-        << ") of the resized window";
+    EXPECT_TRUE(WaitForScreen(letterboxed, shot)) << "no picture at scale " << s << " at (" << c.ox
+                                                  << ", " << c.oy << ") of the resized window";
   }
   // In the border the pointer is held at the picture's edge: right of it
   // and above it, the top-right pixel.
@@ -323,8 +321,8 @@ TEST_F(X11Test, VgadrawShowsTheDesktopAndEndsWithStatusZeroWhenClosed) {
       }
     }
     if (other > 0 || grey <= 10000 || black <= 10000) {
-      return "the desktop has " + std::to_string(grey) + " light grey, " +
-             std::to_string(black) + " black and " + std::to_string(other) + " other pixels";
+      return "the desktop has " + std::to_string(grey) + " light grey, " + std::to_string(black) +
+             " black and " + std::to_string(other) + " other pixels";
     }
     return "";
   };
@@ -421,23 +419,22 @@ TEST_F(X11Test, VgadrawDrawsALineWithTheLineTool) {
   // the line's row put back but a crosshair still across the canvas: the
   // wait is for the whole end state.
   Move(560, 300);
+  auto line_and_no_crosshair = [&](const Screenshot& s) -> std::string {
+    int wrong = 0, first = 0;
+    for (int x = 300; x >= 100; --x) {
+      if (At(s, x, 120) != White) ++wrong, first = x;
+    }
+    if (wrong > 0) {
+      return std::to_string(wrong) + " of the line's pixels not white, the first (" +
+             std::to_string(first) + ", 120): " + Rgb(At(s, first, 120));
+    }
+    if (At(s, 300, 300) != LightGrey) {
+      return "the crosshair's column stayed: (300, 300) is " + Rgb(At(s, 300, 300));
+    }
+    return "";
+  };
   Screenshot shot;
-  EXPECT_TRUE(WaitForScreen(
-      [&](const Screenshot& s) -> std::string {
-        int wrong = 0, first = 0;
-        for (int x = 300; x >= 100; --x) {
-          if (At(s, x, 120) != White) ++wrong, first = x;
-        }
-        if (wrong > 0) {
-          return std::to_string(wrong) + " of the line's pixels not white, the first (" +
-                 std::to_string(first) + ", 120): " + Rgb(At(s, first, 120));
-        }
-        if (At(s, 300, 300) != LightGrey) {
-          return "the crosshair's column stayed: (300, 300) is " + Rgb(At(s, 300, 300));
-        }
-        return "";
-      },
-      shot));
+  EXPECT_TRUE(WaitForScreen(line_and_no_crosshair, shot));
   CloseAndExpectStatusZero();
 }
 
@@ -485,10 +482,11 @@ TEST_F(X11Test, VgadrawSavesTheDrawingInIconModeAndComesBack) {
   Move(201 + 40, 160 + 170);
   PressAndRelease(1);
   // The start-up drawing: the head, a colour and a line-style record.
-  EXPECT_TRUE(WaitFor(SeeTimeoutMs, [&]() -> std::string {
+  auto saved = [&]() -> std::string {
     const size_t size = ReadTextFile(path).size();
     return size == 30 ? "" : path + " holds " + std::to_string(size) + " bytes, not 30";
-  }));
+  };
+  EXPECT_TRUE(WaitFor(SeeTimeoutMs, saved));
 
   Move(back.x + back.size / 2, back.y + back.size / 2);
   PressAndRelease(3);

@@ -269,12 +269,13 @@ class VgadrawSession : public X11Test {
   // A frame that keeps showing expected for NothingChangesMs: the check
   // that an input changed nothing.
   void ExpectFrameStays(const Pixels& expected, const char* what) {
-    EXPECT_TRUE(ScreenStays([&](const Screenshot& s) -> std::string {
+    auto unchanged = [&](const Screenshot& s) -> std::string {
       const Pixels shown = WindowPixels(s, expected);
       if (shown == expected) return "";
       return std::to_string(DifferingPixels(shown, expected)) +
              " pixels differ (window vs expected):" + DescribeDifference(shown, expected);
-    })) << what;
+    };
+    EXPECT_TRUE(ScreenStays(unchanged)) << what;
   }
 
   testing::AssertionResult WaitForColour(int x, int y, uint8_t colour) {
@@ -307,11 +308,12 @@ class VgadrawSession : public X11Test {
   // Waits until the folder's file holds the records: the program writes it
   // while it answers the click, and the test must not read it half written.
   void ExpectFileRecords(const std::string& name, const std::vector<ObjectRecord>& records) {
-    EXPECT_TRUE(WaitFor(SeeTimeoutMs, [&]() -> std::string {
+    auto written = [&]() -> std::string {
       const std::vector<ObjectRecord> read = ReadRecords(FolderFile(name));
       if (read == records) return "";
       return name + " holds " + testing::PrintToString(read);
-    })) << "expected " << testing::PrintToString(records);
+    };
+    EXPECT_TRUE(WaitFor(SeeTimeoutMs, written)) << "expected " << testing::PrintToString(records);
   }
 
   // The pointer to framebuffer pixel (x, y): the middle of its block.
@@ -369,16 +371,17 @@ class VgadrawSession : public X11Test {
   // Waits until icon 7's square shows the main set's pictures or icon
   // mode's: the exit door has black strokes inside it, icon mode's empty
   // picture none.
-  bool WaitForMainIcons(bool main) {
+  testing::AssertionResult WaitForMainIcons(bool main) {
     const IconPlace last = LayoutIcon(ExitIcon);
     Screenshot shot;
     return WaitForScreen(
-        [&](const Screenshot& s) {
+        [&](const Screenshot& s) -> std::string {
           int black = 0;
           for (int y = last.y + 2; y < last.y + last.size - 1; ++y)
             for (int x = last.x + 2; x < last.x + last.size - 1; ++x)
               black += ColourAt(s, x, y) == 0;
-          return (black > 0) == main;
+          if ((black > 0) == main) return "";
+          return "icon 7's square has " + std::to_string(black) + " black pixels";
         },
         shot);
   }
@@ -593,15 +596,14 @@ TEST_F(VgadrawSession, DrawsWithEveryToolSavesTheDrawingAndASecondRunLoadsIt) {
   ChooseIcon(LoadDrawingIcon);
   AnswerFileDialog("E2E.DAT");
   Park();
+  auto first_runs_canvas = [&](const Screenshot& s) -> std::string {
+    int differ = 0;
+    for (int y = 16; y <= 394; ++y)
+      for (int x = 16; x <= 504; ++x) differ += ColourAt(s, x, y) != first_run[y * ScreenWidth + x];
+    return differ == 0 ? "" : std::to_string(differ) + " canvas pixels differ";
+  };
   Screenshot shot;
-  ASSERT_TRUE(WaitForScreen(
-      [&](const Screenshot& s) {
-        for (int y = 16; y <= 394; ++y)
-          for (int x = 16; x <= 504; ++x)
-            if (ColourAt(s, x, y) != first_run[y * ScreenWidth + x]) return false;
-        return true;
-      },
-      shot))
+  ASSERT_TRUE(WaitForScreen(first_runs_canvas, shot))
       << "the loaded canvas differs from the first run's";
   ChooseIcon(LeaveIconModeIcon);
   ASSERT_TRUE(WaitForMainIcons(true)) << "the main desktop did not come back";
@@ -640,9 +642,10 @@ TEST_F(VgadrawSession, PanelsDialogsAndTheMenuLeaveTheScreenAsTheyFoundIt) {
   ExpectFormDialog();
   TypeLine("25");
   ClickAt(FormCancelX, FormOkY, 1);
-  ASSERT_TRUE(ScreenStays([&](const Screenshot& s) -> std::string {
+  auto dialog_open = [&](const Screenshot& s) -> std::string {
     return ColourAt(s, FormRingX, FormRingY) == Cyan ? "" : "the ring is gone";
-  })) << "cancel closed the dialog";
+  };
+  ASSERT_TRUE(ScreenStays(dialog_open)) << "cancel closed the dialog";
   TypeLine("10");
   ClickAt(FormOkX, FormOkY, 1);
   Park();

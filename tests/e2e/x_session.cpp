@@ -80,8 +80,8 @@ testing::AssertionResult WaitFor(int timeout_ms, const Look& look) {
     ++looks;
     if (seen.empty()) return testing::AssertionSuccess();
   }
-  return testing::AssertionFailure() << "after " << MsSince(start) << " ms and " << looks
-                                     << " looks, the last saw: " << seen;
+  return testing::AssertionFailure()
+         << "after " << MsSince(start) << " ms and " << looks << " looks, the last saw: " << seen;
 }
 
 testing::AssertionResult StaysFor(int hold_ms, const Look& look) {
@@ -282,9 +282,14 @@ bool WaitForRest(pid_t pid, int quiet_ms, int timeout_ms) {
 }
 
 bool TakeScreenshot(const XSession& session, Screenshot& shot) {
-  std::ifstream file(session.fbdir + "/Xvfb_screen0", std::ios::binary);
-  std::vector<char> data((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (data.size() < 100) return false;
+  // Read in one piece: a poll looks often, and a character at a time is slow
+  // in the sanitizer build.
+  std::ifstream file(session.fbdir + "/Xvfb_screen0", std::ios::binary | std::ios::ate);
+  const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : 0;
+  if (size < 100) return false;
+  std::vector<char> data(static_cast<size_t>(size));
+  file.seekg(0);
+  if (!file.read(data.data(), size)) return false;
   // The XWD header: 25 big-endian words.
   uint32_t header_size = Word(data, 0), width = Word(data, 4), height = Word(data, 5);
   uint32_t byte_order = Word(data, 7), bits_per_pixel = Word(data, 11);

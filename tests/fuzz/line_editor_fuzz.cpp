@@ -1,11 +1,11 @@
 // Key sequences through the form dialog's line editor, in a field anywhere
 // on the screen or off it, of any width. Input: the field's x, y and width
 // as words, then the key codes; Enter is typed twice after them, so that
-// every input ends the edit (a last 0 takes the first Enter as its scan
+// every input ends the edit (a 0 at the end takes the first as its scan
 // code). Checked besides the sanitizers: the value is what the keys up to
 // the first Enter make of it (printable codes added up to 255 characters, 8
-// removing the last one, a 0 and the scan code after it ignored, as is every
-// other code).
+// removing the last one, a 0 and the code after it, a key's scan code,
+// adding nothing, every other code ignored).
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,13 +19,20 @@ namespace {
 
 constexpr size_t MostCharacters = 255;
 
+constexpr uint8_t KeyWithoutCharacter = 0;
+const std::string TypedAfter = "\r\r";
+
 std::string ExpectedValue(std::string_view keys) {
   std::string value;
-  for (size_t i = 0; i < keys.size(); ++i) {
-    const char key = keys[i];
+  bool scan_code = false;
+  for (const char key : std::string(keys) + TypedAfter) {
     const auto code = static_cast<uint8_t>(key);
-    if (code == 0) {
-      ++i;   // a key without a character: its scan code edits nothing
+    if (scan_code) {
+      scan_code = false;
+      continue;
+    }
+    if (code == KeyWithoutCharacter) {
+      scan_code = true;
       continue;
     }
     if (code == KeyEnter) break;
@@ -55,8 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   ScriptReset();
   ScriptKeys(keys);
-  ScriptKey(KeyEnter);
-  ScriptKey(KeyEnter);
+  ScriptKeys(TypedAfter);
   std::string value = "before";
   EditLine(x, y, w, value);
   if (value != ExpectedValue(keys)) FuzzFail("the edited value is not what the keys make");

@@ -101,14 +101,14 @@ int RunSoakSession(const SoakOptions& options) {
     } else if (ListSize(DrawingListNumber) > MaxListRecords) {
       want_item = ClearScreenItem;   // answered "ok"
       MenuPress(MainMenuItems, want_item);
-      ClosingClick(InZone(BoxLeft + 20, BoxTop + 60));
+      AnswerClick(InZone(BoxLeft + 20, BoxTop + 60));
       canvas = CanvasRepainted;
     } else if (ListSize(IconLibraryList) > MaxListRecords) {
       // The small library of four records made elsewhere, loaded in icon mode.
       ChooseIcon(IconModeIcon, false);
       MenuPress(IconModeMenuItems, LoadLibraryItem);
       Keys(TypeExactly("other.dat"));
-      ClosingClick(InZone(FormLeft + 20, FormTop + 160));
+      AnswerClick(InZone(FormLeft + 20, FormTop + 160));
       ChooseIcon(LeaveIcon, false);
       canvas = CanvasRepainted;
     } else if (what < 2) {

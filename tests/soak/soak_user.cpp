@@ -98,13 +98,15 @@ void Click(Point p, uint16_t buttons, bool optional = false, int longest_hold = 
   Step(p, NoButton, ReleasePolls(), optional);
 }
 
-// A press with the left button where it closes or answers something and may
+// A press with the button where it closes or answers something and may
 // reach whatever waits next: the rest of it is optional.
-void ClosingClick(Point p) {
+void ClosingClick(Point p, uint16_t button) {
   Step(p, NoButton, Rng.Range(1, 3));
-  Step(p, LeftButton, PressPolls());
+  Step(p, button, PressPolls());
   Step(p, NoButton, ReleasePolls(), true);
 }
+
+void AnswerClick(Point p) { ClosingClick(p, Rng.Chance(25) ? RightButton : LeftButton); }
 
 // ---------------------------------------------------------------------------
 // The desktop icons as the session expects them.
@@ -304,7 +306,7 @@ bool AnswerConfirm(int ok_percent) {
   NoisePressesOutside({ok, cancel});
   const bool yes = Rng.Chance(ok_percent);
   const Point at = yes ? ok : cancel;
-  ClosingClick(InZone(at.x, at.y));
+  AnswerClick(InZone(at.x, at.y));
   return yes;
 }
 
@@ -345,7 +347,7 @@ bool AnswerForm(int rows, std::vector<std::string>& typed, bool exact,
     }
     const bool yes = choice < 80;
     const Point at = yes ? ok : abort;
-    ClosingClick(InZone(at.x, at.y));
+    AnswerClick(InZone(at.x, at.y));
     return yes;
   }
 }
@@ -558,14 +560,14 @@ CanvasExpectation MenuCommandInput(int item) {
           break;
         }
       }
-      ClosingClick(p);
+      AnswerClick(p);
       return CanvasUnchanged;
     }
     case 3: {   // the colour row, the fill row, or elsewhere
       const int row = Rng.Below(3);
       Point p = FreeScreenPoint();
       if (row < 2) p = {PanelLeft + Rng.Range(20, 380), PanelTop + (row ? 60 : 20) + Rng.Range(1, 19)};
-      ClosingClick(p);
+      AnswerClick(p);
       return CanvasUnchanged;
     }
     case 5: {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "desktop/desktop_layout.h"
+#include "devices/mouse.h"
 #include "platform/graphics/graphics.h"
 #include "store/object_list.h"
 
@@ -66,9 +67,13 @@ void LogLine(const std::string& line);
 // may not read: whatever reads it then takes it harmlessly.
 void Step(Point p, uint16_t buttons, int polls, bool optional = false);
 void Keys(const std::vector<uint8_t>& codes);
-// A press with the left button where it closes or answers something and may
+// A press with the button where it closes or answers something and may
 // reach whatever waits next: the rest of it is optional.
-void ClosingClick(Point p);
+void ClosingClick(Point p, uint16_t button = LeftButton);
+// The press that answers a box, a form or a panel, which any button does:
+// now and then the right one, which must not reach the command wait (where
+// a right press opens the menu).
+void AnswerClick(Point p);
 // The pointer resting with no button down.
 void Rest();
 

@@ -518,9 +518,9 @@ for (const size of [{width: 800, height: 600, scale: 1}, {width: 1400, height: 1
     await s.expectScreen(startScreen(env), 'the start screen');
     // The cursor's tip at the pointer, drawn over the picture only.
     await s.move(321, 239);
-    await s.waitForScreen((shown) => pixel(shown, 321, 239) === 0 && pixel(shown, 322, 241) === White
-        ? null : 'tip ' + pixel(shown, 321, 239) + ', face ' + pixel(shown, 322, 241),
-        'no arrow cursor at the pointer');
+    const arrow = (shown) => pixel(shown, 321, 239) === 0 && pixel(shown, 322, 241) === White
+        ? null : 'tip ' + pixel(shown, 321, 239) + ', face ' + pixel(shown, 322, 241);
+    await s.waitForScreen(arrow, 'no arrow cursor at the pointer');
     check(s.errors.length === 0, 'page errors: ' + s.errors.join('; '));
   });
 }
@@ -643,7 +643,9 @@ testCase('TheMenuAFormDialogTheExitIconAndAFreshStartAtScale2', async (env, cont
   const field = (shown) => {
     const [x1, y1, x2, y2] = FormField;
     let rows = '';
-    for (let y = y1; y <= y2; ++y) rows += shown.slice(y * ScreenWidth + x1, y * ScreenWidth + x2 + 1);
+    for (let y = y1; y <= y2; ++y) {
+      rows += shown.slice(y * ScreenWidth + x1, y * ScreenWidth + x2 + 1);
+    }
     return rows;
   };
   await s.page.keyboard.press('Backspace');
@@ -677,7 +679,8 @@ testCase('TheMenuAFormDialogTheExitIconAndAFreshStartAtScale2', async (env, cont
       return 'lines at x ' + xs.join(' ') + ' and y ' + ys.join(' ');
     }
     const off = dots.filter(([x, y]) => !xs.includes(x) && !ys.includes(y));
-    return off.length === 0 ? null : off.length + ' dots off the grid lines, the first at ' + off[0];
+    return off.length === 0 ? null
+        : off.length + ' dots off the grid lines, the first at ' + off[0];
   }, 'no grid of 20');
 
   // The exit icon ends the program; the page says so and starts it afresh.
@@ -822,6 +825,8 @@ testCase('AfterOneVisitVgadrawIsInstallableStartsWithTheServerStoppedAndUpdatesI
     server = await startServer(site, port);
     await s.reload();
     await expectKeptBuild(newVersion, 'the new build kept in place of the old');
+    await s.expectStatus('A new version of vgadraw is ready: it starts when the page is loaded again.',
+                         'the new build kept');
     await s.reload();
     const title = await s.page.evaluate(() => document.title);
     check(title.startsWith('(new) '), 'the page after the update is titled "' + title + '"');
@@ -881,6 +886,18 @@ testCase('OpenStartsVgadrawWithTheDrawingAsTheCommandLineDoes', async (env, cont
                        'the start with a path');
   check(await s.page.evaluate(() => vgadraw.opened === null), 'the path was opened');
   await s.expectScreen(startScreen(env), 'the start with a path');
+
+  // A name that begins with "-" is a drawing too, not an option.
+  const dashed = path.join(fs.mkdtempSync(path.join(env.work, 'dashed-')), '-WEB.DAT');
+  fs.copyFileSync(path.join(env.reference, 'WEB.DAT'), dashed);
+  await s.upload(dashed);
+  await s.page.select('#files', '-WEB.DAT');
+  await s.page.click('#open');
+  await s.expectQuestion({text: /^Open "-WEB\.DAT"/}, 'the question of Open');
+  await Promise.all([s.page.waitForNavigation({waitUntil: 'load', timeout: StartTimeoutMs}),
+                     s.page.click('#ask-yes')]);
+  await s.waitUntilRunning();
+  await s.expectScreen(drawingScreen(env), 'the screen of the program started with -WEB.DAT');
   check(s.errors.length === 0, 'page errors: ' + s.errors.join('; '));
 });
 
@@ -1014,15 +1031,18 @@ testCase('TheScreenFitsTheWindowInWholeStepsOrFilled', async (env, context) => {
 
 // The same session by touch and by mouse, each in its own page, ends in the
 // same screen: a line (a long press on its icon, a long press for its
-// start, a tap for its end), and a rectangle stretched by a long press
-// moved. A long press on the canvas opens the menu.
+// start, a tap for its end), a rectangle stretched by a long press moved,
+// and a text typed on the screen keyboard. A long press on the canvas opens
+// the menu.
 testCase('TouchTapsAndLongPressesDrawAsTheMouseDoes', async (env, context) => {
   const t = new Session(context, env, 800, 600, {touch: true});
   await t.open();
   await t.page.evaluate(() => {
     window.touchesLeftToBrowser = 0;
     for (const type of ['touchstart', 'touchmove', 'touchend']) {
-      window.addEventListener(type, (e) => { if (!e.defaultPrevented) ++window.touchesLeftToBrowser; });
+      window.addEventListener(type, (e) => {
+        if (e.target.id === 'screen' && !e.defaultPrevented) ++window.touchesLeftToBrowser;
+      });
     }
   });
   const middle = (i) => {
@@ -1061,6 +1081,18 @@ testCase('TouchTapsAndLongPressesDrawAsTheMouseDoes', async (env, context) => {
   await t.touchEnd();
   await t.tap(300, 150);
   await t.tap(...Away);
+  // A text through the screen keyboard: the text icon, "Keyboard", the line
+  // typed, "ok", and a tap where the text goes.
+  await t.longPress(...middle(Icon.text));
+  await waitFor(async () => (await t.page.evaluate(() => document.getElementById('keyboard').hidden))
+                    ? 'no "Keyboard"' : null, 'the screen keyboard offered');
+  await (await t.page.$('#keyboard')).tap();
+  await waitFor(async () => (await t.page.evaluate(() => document.activeElement.id)) === 'keys' ? null
+                    : 'the keys go elsewhere', 'the screen keyboard open');
+  await t.typeLine('Hi');
+  await t.tap(...FormOk);
+  await t.tap(150, 300);
+  await t.tap(...Away);
   await t.move(...Corner);
   const touched = await t.waitForScreen((shown) => pixel(shown, 150, 100) === White ? null
       : 'no line at (150, 100)', 'the line drawn by touch');
@@ -1073,7 +1105,7 @@ testCase('TouchTapsAndLongPressesDrawAsTheMouseDoes', async (env, context) => {
   await t.tap(470, 60);
   await t.expectScreen(touched.slice(0, -1), 'the screen after the menu');
   const left = await t.page.evaluate(() => window.touchesLeftToBrowser);
-  check(left === 0, left + ' touch events left to the browser to scroll or zoom with');
+  check(left === 0, left + ' touch events on the screen left to the browser to scroll or zoom with');
   check(t.errors.length === 0, 'page errors: ' + t.errors.join('; '));
 
   const other = await context.browser().createBrowserContext();
@@ -1091,6 +1123,11 @@ testCase('TouchTapsAndLongPressesDrawAsTheMouseDoes', async (env, context) => {
     await m.move(180, 220);
     await m.release('right');
     await m.click(300, 150);
+    await m.click(...Away);
+    await m.chooseIcon(Icon.text);
+    await m.typeLine('Hi');
+    await m.click(...FormOk);
+    await m.click(150, 300);
     await m.click(...Away);
     await m.expectScreen(touched.slice(0, -1), 'the mouse session against the touch session');
   } finally {
@@ -1110,11 +1147,16 @@ testCase('AnIdlePageKeepsTheMainThreadAlmostFree', async (env, context) => {
     const {metrics} = await cdp.send('Performance.getMetrics');
     return metrics.find((m) => m.name === 'TaskDuration').value;
   };
+  const turns = () => s.page.evaluate(() => Module.vgTurns || 0);
   const startTask = await taskSeconds();
+  const startTurns = await turns();
   const start = process.hrtime.bigint();
   // The measuring window: nothing is sent to the page in it.
   await new Promise((r) => setTimeout(r, IdleSeconds * 1000));
   const busy = (await taskSeconds()) - startTask;
+  // The program waits for input with no timer: its loop takes no turn.
+  const idleTurns = (await turns()) - startTurns;
+  check(idleTurns === 0, idleTurns + ' turns of the program\'s loop with nothing sent');
   const seconds = Number(process.hrtime.bigint() - start) / 1e9;
   const share = busy / seconds;
   console.log('  idle: main thread busy ' + (share * 100).toFixed(2) + '% of ' +
