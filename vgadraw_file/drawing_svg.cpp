@@ -51,7 +51,7 @@ PixelBox WriteRecord(DrawingSvg& svg, const ReplayWalkStep& step) {
   GetFillSettings(fill);
   const uint16_t colour = GetColor();
   SvgShapeWriter& shapes = svg.Shapes;
-  switch (r.Kind) {
+  switch (static_cast<ObjectKind>(r.Kind)) {
     case KindLine:
       return shapes.Line(ScreenX(r.Operand1), ScreenY(r.Operand2), ScreenX(r.Operand3),
                          ScreenY(r.Operand4), line, colour);
@@ -76,9 +76,25 @@ PixelBox WriteRecord(DrawingSvg& svg, const ReplayWalkStep& step) {
     case KindText:
       return shapes.Text(ScreenX(r.Operand1), ScreenY(r.Operand2),
                          std::string_view(step.Text, static_cast<size_t>(step.TextLength)), colour);
-    default:
-      return {0, 0, -1, -1};
+    // Settings and markers draw nothing; a polyline's start moves the pen,
+    // a flood fill is written once it has been carried out, and an icon is
+    // written record by record as the walk enters it.
+    case KindHead:
+    case KindPolylineStart:
+    case KindFloodFill:
+    case KindColour:
+    case KindFillPattern:
+    case KindLineStyle:
+    case KindFont:
+    case KindCharSize:
+    case KindTextChunk:
+    case KindIconRef1:
+    case KindIconRef0:
+    case KindNoSelect:
+    case KindIconEnd:
+      break;
   }
+  return {0, 0, -1, -1};
 }
 
 // Carries out the flood fill and writes the region it painted, as one path
