@@ -1,5 +1,7 @@
 #include "platform/press_latch.h"
 
+#include <limits>
+
 namespace {
 
 bool Valid(int index) { return index >= 0 && index < LatchedButtonCount; }
@@ -27,4 +29,15 @@ uint16_t LatchRead(PressLatch& latch, double now_ms) {
     b.seen = true;
   }
   return word;
+}
+
+double LatchNextChangeMs(const PressLatch& latch) {
+  double next = std::numeric_limits<double>::infinity();
+  for (const ButtonLatch& b : latch.buttons) {
+    // A held button's moment may end unnoticed: it is still down after it.
+    if (b.latched && b.seen && !b.down && b.seen_ms + MinimumClickMs < next) {
+      next = b.seen_ms + MinimumClickMs;
+    }
+  }
+  return next;
 }

@@ -38,3 +38,8 @@ void LatchRelease(PressLatch& latch, int index);
 // The button word (1 left, 2 right, 4 middle) as a read at now_ms sees it;
 // the read counts as having seen the buttons it reports.
 uint16_t LatchRead(PressLatch& latch, double now_ms);
+
+// The first moment from which reads see another word than the last read saw,
+// with no event in between: the end of a released button's moment; infinity
+// when only an event can change the word. A host that rests wakes by then.
+double LatchNextChangeMs(const PressLatch& latch);

@@ -130,6 +130,8 @@ uint16_t InputReadButtons(uint64_t now_ms) {
   return LatchRead(Input.buttons, static_cast<double>(now_ms));
 }
 
+double InputNextButtonChangeMs() { return LatchNextChangeMs(Input.buttons); }
+
 void InputPointer(int& x, int& y) {
   x = Input.pointer_x;
   y = Input.pointer_y;

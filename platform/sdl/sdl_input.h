@@ -18,6 +18,10 @@ bool InputHandleEvent(const SDL_Event& event);
 // (LatchRead).
 uint16_t InputReadButtons(uint64_t now_ms);
 
+// When reads would next see another button word with no event in between
+// (LatchNextChangeMs); infinity when only an event can change it.
+double InputNextButtonChangeMs();
+
 // The pointer where the last event put it, in window coordinates.
 void InputPointer(int& x, int& y);
 

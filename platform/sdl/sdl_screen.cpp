@@ -12,6 +12,7 @@ namespace {
 struct ScreenState {
   SDL_Window* window = nullptr;
   SDL_Surface* surface = nullptr;   // the window's, valid until invalidated
+  bool fresh = false;               // fetched, and not yet put in the window
   FrameRect frame = {0, 0, ScreenWidth, ScreenHeight};
   uint32_t colours[16] = {};        // the palette in the surface's format
   std::vector<int> source_x;        // framebuffer column of each picture column
@@ -34,18 +35,90 @@ bool FetchSurface() {
     Screen.source_x[x] = static_cast<int>(int64_t{x} * ScreenWidth / Screen.frame.w);
   }
   SDL_FillRect(Screen.surface, nullptr, SDL_MapRGB(Screen.surface->format, 0, 0, 0));
+  Screen.fresh = true;
   return true;
 }
 
-// One picture row in ARGB8888, converted into the surface's format.
-void WriteConvertedRow(const uint8_t* source, uint8_t* destination) {
+// Columns x0 <= x < x1 of one picture row in ARGB8888, converted into the
+// surface's format; destination is the row's first column.
+void WriteConvertedRow(const uint8_t* source, uint8_t* destination, int x0, int x1) {
   Screen.row.resize(Screen.frame.w);
-  for (int x = 0; x < Screen.frame.w; ++x) {
+  for (int x = x0; x < x1; ++x) {
     Screen.row[x] = 0xFF000000u | Palette[source[Screen.source_x[x]] & 15];
   }
-  SDL_ConvertPixels(Screen.frame.w, 1, SDL_PIXELFORMAT_ARGB8888, Screen.row.data(),
-                    Screen.frame.w * 4, Screen.surface->format->format, destination,
+  SDL_ConvertPixels(x1 - x0, 1, SDL_PIXELFORMAT_ARGB8888, Screen.row.data() + x0,
+                    (x1 - x0) * 4, Screen.surface->format->format,
+                    destination + static_cast<ptrdiff_t>(x0) * Screen.surface->format->BytesPerPixel,
                     Screen.surface->pitch);
+}
+
+// The first picture column (or row) that shows framebuffer column (or row)
+// n or a later one, of a picture `size` wide (or high) showing `screen`.
+int PictureStart(int n, int size, int screen) {
+  return static_cast<int>((int64_t{n} * size + screen - 1) / screen);
+}
+
+// Writes the part of the frame in the box into the fetched window surface,
+// with the part of the window it covers in rect (empty when no picture pixel
+// shows the box); false when the surface cannot be locked.
+bool WriteFrame(const uint8_t* frame, const FrameBox& box, SDL_Rect& rect) {
+  SDL_Surface* surface = Screen.surface;
+  const FrameRect& f = Screen.frame;
+  const int x0 = PictureStart(box.x0, f.w, ScreenWidth), x1 = PictureStart(box.x1, f.w, ScreenWidth);
+  const int y0 = PictureStart(box.y0, f.h, ScreenHeight), y1 = PictureStart(box.y1, f.h, ScreenHeight);
+  rect = SDL_Rect{f.x + x0, f.y + y0, x1 - x0, y1 - y0};
+  if (x0 >= x1 || y0 >= y1) {
+    rect.w = rect.h = 0;
+    return true;
+  }
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+  const int bytes = surface->format->BytesPerPixel;
+  auto* pixels = static_cast<uint8_t*>(surface->pixels);
+  int last_source_y = -1;
+  uint8_t* last_row = nullptr;
+  for (int y = y0; y < y1; ++y) {
+    int source_y = static_cast<int>(int64_t{y} * ScreenHeight / f.h);
+    uint8_t* destination = pixels + static_cast<ptrdiff_t>(f.y + y) * surface->pitch +
+                           static_cast<ptrdiff_t>(f.x) * bytes;
+    if (source_y == last_source_y) {
+      std::memcpy(destination + static_cast<ptrdiff_t>(x0) * bytes,
+                  last_row + static_cast<ptrdiff_t>(x0) * bytes,
+                  static_cast<size_t>(x1 - x0) * bytes);
+      continue;
+    }
+    const uint8_t* source = frame + source_y * ScreenWidth;
+    if (bytes == 4) {
+      auto* out = reinterpret_cast<uint32_t*>(destination);
+      for (int x = x0; x < x1; ++x) out[x] = Screen.colours[source[Screen.source_x[x]] & 15];
+    } else {
+      WriteConvertedRow(source, destination, x0, x1);
+    }
+    last_source_y = source_y;
+    last_row = destination;
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  return true;
+}
+
+// Puts the box of the frame in the window: the whole window when its
+// surface was fetched afresh (its borders are new too).
+void Present(const uint8_t* frame, FrameBox box) {
+  if (!Screen.surface && !FetchSurface()) return;
+  const bool fresh = Screen.fresh;
+  if (fresh) box = FrameBox{0, 0, ScreenWidth, ScreenHeight};
+  SDL_Rect rect;
+  if (!WriteFrame(frame, box, rect)) {
+    ScreenInvalidate();   // not written: the next present writes it all
+    return;
+  }
+  if (rect.w == 0 && !fresh) return;
+  int failed = fresh ? SDL_UpdateWindowSurface(Screen.window)
+                     : SDL_UpdateWindowSurfaceRects(Screen.window, &rect, 1);
+  if (failed != 0) {
+    ScreenInvalidate();
+  } else {
+    Screen.fresh = false;
+  }
 }
 
 // Whether there is a display to open the window on: an X or Wayland display
@@ -61,7 +134,7 @@ bool DisplayNamed() {
 
 }  // namespace
 
-bool ScreenOpen() {
+bool ScreenOpen(const uint8_t* first_frame) {
   if (!DisplayNamed()) {
     SDL_SetError("no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
     return false;
@@ -75,9 +148,10 @@ bool ScreenOpen() {
   SDL_Rect usable;
   int scale = 1;
   if (SDL_GetDisplayUsableBounds(0, &usable) == 0) scale = WindowScale(usable.w, usable.h);
+  // Hidden until the first frame is in its surface.
   Screen.window = SDL_CreateWindow("vgadraw", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    ScreenWidth * scale, ScreenHeight * scale,
-                                   SDL_WINDOW_RESIZABLE);
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
   if (!Screen.window) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
@@ -86,6 +160,15 @@ bool ScreenOpen() {
   // The host draws its own cursor, only while the program shows it.
   SDL_ShowCursor(SDL_DISABLE);
   ScreenInvalidate();
+  SDL_Rect all;
+  const bool written =
+      FetchSurface() && WriteFrame(first_frame, FrameBox{0, 0, ScreenWidth, ScreenHeight}, all);
+  SDL_ShowWindow(Screen.window);
+  if (written && SDL_UpdateWindowSurface(Screen.window) == 0) {
+    Screen.fresh = false;
+  } else {
+    ScreenInvalidate();
+  }
   return true;
 }
 
@@ -96,34 +179,6 @@ FrameRect ScreenFrame() {
   return Screen.frame;
 }
 
-void ScreenPresent(const uint8_t* frame) {
-  if (!Screen.window) return;
-  if (!Screen.surface && !FetchSurface()) return;
-  SDL_Surface* surface = Screen.surface;
-  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
-  const FrameRect& f = Screen.frame;
-  auto* pixels = static_cast<uint8_t*>(surface->pixels);
-  int last_source_y = -1;
-  uint8_t* last_row = nullptr;
-  for (int y = 0; y < f.h; ++y) {
-    int source_y = static_cast<int>(int64_t{y} * ScreenHeight / f.h);
-    uint8_t* destination = pixels + static_cast<ptrdiff_t>(f.y + y) * surface->pitch +
-                           static_cast<ptrdiff_t>(f.x) * surface->format->BytesPerPixel;
-    if (source_y == last_source_y) {
-      std::memcpy(destination, last_row,
-                  static_cast<size_t>(f.w) * surface->format->BytesPerPixel);
-      continue;
-    }
-    const uint8_t* source = frame + source_y * ScreenWidth;
-    if (surface->format->BytesPerPixel == 4) {
-      auto* out = reinterpret_cast<uint32_t*>(destination);
-      for (int x = 0; x < f.w; ++x) out[x] = Screen.colours[source[Screen.source_x[x]] & 15];
-    } else {
-      WriteConvertedRow(source, destination);
-    }
-    last_source_y = source_y;
-    last_row = destination;
-  }
-  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-  if (SDL_UpdateWindowSurface(Screen.window) != 0) ScreenInvalidate();
+void ScreenPresent(const uint8_t* frame, const FrameBox& changed) {
+  if (Screen.window) Present(frame, changed);
 }

@@ -5,11 +5,14 @@
 
 #include <cstdint>
 
+#include "platform/frame_presenter.h"
 #include "platform/sdl/window_geometry.h"
 
-// Opens the window titled "vgadraw"; false (with SDL_GetError set) when
-// there is no display. The window lasts as long as the program.
-bool ScreenOpen();
+// Opens the window titled "vgadraw" with first_frame (ScreenWidth *
+// ScreenHeight colour indices) already in it, so that the window's first
+// pixels are the frame's; false (with SDL_GetError set) when there is no
+// display. The window lasts as long as the program.
+bool ScreenOpen(const uint8_t* first_frame);
 
 // The window changed size or lost its contents: the next present fetches
 // the window surface again and repaints the borders.
@@ -18,5 +21,7 @@ void ScreenInvalidate();
 // Where the picture stands in the window now.
 FrameRect ScreenFrame();
 
-// Shows the frame (ScreenWidth * ScreenHeight colour indices).
-void ScreenPresent(const uint8_t* frame);
+// Shows the frame (ScreenWidth * ScreenHeight colour indices): the part in
+// the changed box, where it differs from the frame shown before, or all of
+// it when the window's contents were lost.
+void ScreenPresent(const uint8_t* frame, const FrameBox& changed);

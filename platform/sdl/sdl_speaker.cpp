@@ -165,11 +165,15 @@ void SpeakerNoSound() {
 }
 
 void SpeakerIdle(uint64_t now_ms) {
-  if (Speaker.device != 0 && Speaker.requested_hz == 0 &&
-      now_ms - Speaker.silent_since_ms >= CloseAfterSilenceMs) {
+  if (now_ms >= SpeakerNextDueMs()) {
     SDL_CloseAudioDevice(Speaker.device);
     Speaker.device = 0;
   }
+}
+
+uint64_t SpeakerNextDueMs() {
+  if (Speaker.device == 0 || Speaker.requested_hz != 0) return UINT64_MAX;
+  return Speaker.silent_since_ms + CloseAfterSilenceMs;
 }
 
 void SpeakerClose() {

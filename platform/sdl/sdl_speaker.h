@@ -15,5 +15,9 @@ void SpeakerNoSound();
 // silent for a while.
 void SpeakerIdle(uint64_t now_ms);
 
+// When SpeakerIdle will next close the device, in SDL_GetTicks64
+// milliseconds; UINT64_MAX when it has nothing to close.
+uint64_t SpeakerNextDueMs();
+
 // Stops the tone and closes the device; also done at the program's end.
 void SpeakerClose();

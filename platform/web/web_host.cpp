@@ -1,15 +1,20 @@
 // platform/host.h in a browser tab. The program's loops poll without pause;
 // in a browser the page only lives while the program gives the event loop
 // its turn, so the polling calls yield (the program's stack unwound and
-// rewound by Asyncify) at least every YieldIntervalMs, and once nothing has
-// happened for IdleAfterMs they rest until the next input event or for at
-// most RestMs. Each polling call presents the framebuffer when it or the
-// cursor changed, at most about 120 times a second. The page shows no close
-// request: closing the tab ends everything.
+// rewound by Asyncify) at least every YieldIntervalMs, and once the program
+// polls with nothing changing (platform/idle_watch.h) they rest until the
+// next input event or the next moment something is due, with no timer at
+// all when nothing is. Each polling call presents the framebuffer when it or
+// the cursor changed, at most about 120 times a second. The page shows no
+// close request: closing the tab ends everything.
 #include <emscripten.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "platform/host.h"
 #include "platform/frame_presenter.h"
+#include "platform/idle_watch.h"
 #include "platform/web/web_input.h"
 #include "platform/web/web_screen.h"
 #include "platform/web/web_speaker.h"
@@ -17,22 +22,23 @@
 namespace {
 
 constexpr double YieldIntervalMs = 16;    // the browser's turn at least this often
-constexpr double IdleAfterMs = 100;       // quiet for this long: start resting
-constexpr int RestMs = 500;               // longest rest; input ends it at once
 // Delays at least this long wait on a timer; shorter ones, like the beep's
 // tones of 2 ms, are timed on the clock, as a timer may run late by more.
 constexpr double TimerDelayMs = 20;
 
 struct HostState {
   FramePresenter presenter;   // what the canvas shows
-  double activity_ms = 0;     // last change or present
+  IdleWatch idle;             // whether the program is waiting
+  uint64_t events = 0;        // InputEventCount at the last poll
+  uint16_t buttons = 0;       // the button word the last read reported
   double yielded_ms = 0;
 };
 
 HostState Host;
 
-// Gives the event loop its turn: for ms milliseconds (0: just the turn),
-// ended early by the next input event when wake_on_input. A turn without a
+// Gives the event loop its turn: for ms milliseconds (0: just the turn; less
+// than 0: until the next input event), ended early by the next input event
+// when wake_on_input. A turn without a
 // timer goes through a message channel, which browsers do not slow down as
 // they do chained zero timeouts.
 EM_ASYNC_JS(void, WebWait, (int ms, int wake_on_input), {
@@ -42,18 +48,22 @@ EM_ASYNC_JS(void, WebWait, (int ms, int wake_on_input), {
       if (timer) clearTimeout(timer);
       if (Module.vgWake === done) Module.vgWake = null;
       Module.vgRestInputs = -1;
+      // The turns the program's loop has taken, for the page's tests.
+      Module.vgTurns = (Module.vgTurns || 0) + 1;
       resolve();
     }
-    // While the host rests, vgRestInputs is the count of input events
-    // (vgInputs, web_input.cpp) it had seen: the page's tests wait for a
-    // rest after their last event to know that the program has taken it.
+    // While the host rests with nothing due, vgRestInputs is the count of
+    // input events (vgInputs, web_input.cpp) it had seen: the page's tests
+    // wait for such a rest after their last event to know that the program
+    // has taken it. A rest until a moment due (a press's moment, a frame)
+    // is not one: the program has more to do at that moment.
     if (wake_on_input) {
       Module.vgWake = done;
-      Module.vgRestInputs = Module.vgInputs || 0;
+      if (ms < 0) Module.vgRestInputs = Module.vgInputs || 0;
     }
     if (ms > 0) {
       timer = setTimeout(done, ms);
-    } else {
+    } else if (ms == 0) {
       if (!Module.vgChannel) Module.vgChannel = new MessageChannel();
       Module.vgChannel.port1.onmessage = done;
       Module.vgChannel.port2.postMessage(0);
@@ -74,22 +84,31 @@ bool Update() {
   uint16_t x, y;
   InputPointer(x, y);
   bool shown = MouseCursorShown();
+  if (InputEventCount() != Host.events) IdleNoteChange(Host.idle);
+  Host.events = InputEventCount();
   if (!FrameStale(Host.presenter, shown, x, y)) return false;
-  Host.activity_ms = now;
   if (!PresentDue(Host.presenter, now)) return true;
   ScreenPresent(ComposeFrame(Host.presenter, shown, x, y, now));
   return false;
 }
 
+// Whole milliseconds from now_ms to the next moment something may change
+// without an event, rounded up and at least 1 (a timer's least): the end of
+// a press's moment, the present of a stale screen; -1 when nothing is due.
+int MsToNextDue(double now_ms, bool stale) {
+  double due = IdleButtonDueMs(Host.idle, InputNextButtonChangeMs(), now_ms);
+  if (stale) due = std::min(due, PresentDueAtMs(Host.presenter));
+  if (std::isinf(due)) return -1;
+  return static_cast<int>(std::clamp(std::ceil(due - now_ms), 1.0, 1e9));
+}
+
 // One poll of the program: updates, yields when the browser's turn is due,
-// and rests once the program has been polling with nothing to do for a
-// moment.
+// and rests while the program waits.
 void Poll() {
   bool stale = Update();
   double now = emscripten_get_now();
-  double quiet_since = InputLastEventMs() > Host.activity_ms ? InputLastEventMs() : Host.activity_ms;
-  if (!stale && now - quiet_since >= IdleAfterMs) {
-    Wait(RestMs, true);
+  if (IdleMayRest(Host.idle, FramebufferGeneration(), MouseCursorShown())) {
+    Wait(MsToNextDue(now, stale), true);
     Update();
   } else if (now - Host.yielded_ms >= YieldIntervalMs) {
     Wait(0, false);
@@ -101,13 +120,18 @@ void Poll() {
 void MouseDriverRead(uint16_t& buttons, uint16_t& x, uint16_t& y) {
   Poll();
   buttons = InputReadButtons(emscripten_get_now());
+  if (buttons != Host.buttons) IdleNoteChange(Host.idle);
+  Host.buttons = buttons;
   InputPointer(x, y);
 }
 
 uint8_t HostReadKey() {
   for (;;) {
     Poll();
-    if (InputKeyWaiting()) return InputTakeKey();
+    if (InputKeyWaiting()) {
+      IdleNoteChange(Host.idle);
+      return InputTakeKey();
+    }
   }
 }
 
@@ -149,5 +173,5 @@ extern "C" EMSCRIPTEN_KEEPALIVE void WebHostReset() {
   InputReset();
   SpeakerNoSound();
   PresenterInvalidate(Host.presenter);
-  Host.activity_ms = emscripten_get_now();
+  IdleNoteChange(Host.idle);
 }

@@ -19,7 +19,7 @@ struct InputState {
   PressLatch buttons;
   uint16_t x = ScreenWidth / 2, y = ScreenHeight / 2;
   KeyQueue keys;
-  double last_event_ms = 0;
+  uint64_t events = 0;
 };
 
 InputState Input;
@@ -42,7 +42,7 @@ EM_JS(void, WebWake, (), {
 });
 
 void Noted() {
-  Input.last_event_ms = emscripten_get_now();
+  ++Input.events;
   WebWake();
 }
 
@@ -107,10 +107,11 @@ void InputInstall() {
   emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE,
                                     OnMouseMove);
   emscripten_set_keydown_callback(CanvasTarget, nullptr, EM_TRUE, OnKeyDown);
-  Input.last_event_ms = emscripten_get_now();
 }
 
 uint16_t InputReadButtons(double now_ms) { return LatchRead(Input.buttons, now_ms); }
+
+double InputNextButtonChangeMs() { return LatchNextChangeMs(Input.buttons); }
 
 void InputPointer(uint16_t& x, uint16_t& y) {
   x = Input.x;
@@ -121,9 +122,6 @@ bool InputKeyWaiting() { return KeyQueueWaiting(Input.keys); }
 
 uint8_t InputTakeKey() { return KeyQueueTake(Input.keys); }
 
-double InputLastEventMs() { return Input.last_event_ms; }
+uint64_t InputEventCount() { return Input.events; }
 
-void InputReset() {
-  Input = InputState();
-  Input.last_event_ms = emscripten_get_now();
-}
+void InputReset() { Input = InputState(); }

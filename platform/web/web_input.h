@@ -17,6 +17,10 @@ void InputInstall();
 // (LatchRead).
 uint16_t InputReadButtons(double now_ms);
 
+// When reads would next see another button word with no event in between
+// (LatchNextChangeMs); infinity when only an event can change it.
+double InputNextButtonChangeMs();
+
 // The pointer in framebuffer pixels, clamped to the screen; the middle of
 // the screen until the first mouse event.
 void InputPointer(uint16_t& x, uint16_t& y);
@@ -25,8 +29,8 @@ bool InputKeyWaiting();
 // The next character code; 0 when none is waiting.
 uint8_t InputTakeKey();
 
-// When the last input event came, in emscripten_get_now milliseconds.
-double InputLastEventMs();
+// How many input events have come since the start or the last InputReset.
+uint64_t InputEventCount();
 
 // No button down, no key waiting, the pointer in the middle.
 void InputReset();

@@ -23,8 +23,6 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,6 +40,7 @@
 #include "platform/graphics/graphics.h"
 #include "platform/script/script_host.h"
 #include "start_up/start_up.h"
+#include "tests/e2e/screen_file.h"
 
 namespace {
 
@@ -109,47 +108,9 @@ uint8_t PaletteIndex(unsigned long rgb) {
   return NoColour;
 }
 
-// The screen as Xvfb keeps it in its framebuffer file (-fbdir), mapped:
-// reading it asks the X server for nothing, so the measurement does not
-// hold up the program's own requests.
-struct ScreenFile {
-  const uint8_t* pixels = nullptr;   // 32-bit B G R x
-  size_t bytes_per_line = 0;
-  int w = 0, h = 0;
-};
+ScreenFile XvfbScreen;
 
-ScreenFile Screen;
-
-uint32_t BigEndianWord(const uint8_t* p) {
-  return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
-}
-
-// Maps the XWD file; false when it is not one of 32-bit pixels.
-bool MapScreen(const char* path) {
-  int fd = open(path, O_RDONLY);
-  if (fd < 0) return false;
-  struct stat info;
-  if (fstat(fd, &info) != 0 || info.st_size < 100) return false;
-  void* map = mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_SHARED, fd, 0);
-  close(fd);
-  if (map == MAP_FAILED) return false;
-  const auto* header = static_cast<const uint8_t*>(map);
-  const uint32_t header_size = BigEndianWord(header), colours = BigEndianWord(header + 76);
-  Screen.w = static_cast<int>(BigEndianWord(header + 16));
-  Screen.h = static_cast<int>(BigEndianWord(header + 20));
-  Screen.bytes_per_line = BigEndianWord(header + 48);
-  if (BigEndianWord(header + 44) != 32) return false;
-  const size_t offset = header_size + size_t{colours} * 12;
-  if (static_cast<size_t>(info.st_size) < offset + Screen.bytes_per_line * Screen.h) return false;
-  Screen.pixels = header + offset;
-  return true;
-}
-
-uint32_t ScreenRgb(int x, int y) {
-  if (x < 0 || y < 0 || x >= Screen.w || y >= Screen.h) return 0xFFFFFFFF;
-  const uint8_t* p = Screen.pixels + static_cast<size_t>(y) * Screen.bytes_per_line + x * 4;
-  return (uint32_t{p[2]} << 16) | (uint32_t{p[1]} << 8) | p[0];
-}
+uint32_t ScreenRgb(int x, int y) { return ScreenFileRgb(XvfbScreen, x, y); }
 
 // Framebuffer pixel (fx, fy) of the program's picture as the screen shows
 // it: its whole scale x scale block, or NoColour when the block is not one
@@ -352,7 +313,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: window_figures VGADRAW SCREEN_XWD (run in its data folder)\n");
     return 2;
   }
-  if (!MapScreen(argv[2])) {
+  if (!MapScreenFile(argv[2], XvfbScreen)) {
     std::fprintf(stderr, "window_figures: %s is no screen file of 32-bit pixels\n", argv[2]);
     return 2;
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -60,6 +61,53 @@ TEST(PressLatchTest, ReadsSeeEachPressForAMomentFromTheFirstReadThatSeesIt) {
           break;
       }
     }
+  }
+}
+
+// A host that rests until LatchNextChangeMs misses nothing: with no event
+// after the last read, reads up to just before that moment see the word the
+// last read saw, and a read at it sees another; with no such moment, reads
+// see the same word however late.
+TEST(PressLatchTest, NextChangeIsTheFirstMomentAReadSeesAnotherWord) {
+  const Story stories[] = {
+      {"a quick click read once", {Down(0), Up(0), Read(100, 1)}},
+      {"a quick click read again within its moment", {Down(1), Up(1), Read(100, 2), Read(130, 2)}},
+      {"a click released after its first read", {Down(0), Read(100, 1), Up(0), Read(110, 1)}},
+      {"a held button, its moment over or not", {Down(0), Read(100, 1)}},
+      {"a held button released after its moment",
+       {Down(0), Read(100, 1), Read(200, 1), Up(0), Read(210, 0)}},
+      {"two clicks, the later read first", {Down(0), Up(0), Read(100, 1), Down(1), Up(1),
+                                            Read(120, 3)}},
+      {"a released button's moment over", {Down(0), Up(0), Read(100, 1), Read(100 + Click, 0)}},
+      {"nothing pressed", {Read(100, 0)}},
+  };
+  for (const Story& story : stories) {
+    PressLatch latch;
+    double last_ms = 0;
+    uint16_t last_word = 0;
+    for (const Step& step : story.steps) {
+      if (step.kind == Step::Press) LatchPress(latch, step.button_or_ms);
+      if (step.kind == Step::Release) LatchRelease(latch, step.button_or_ms);
+      if (step.kind == Step::Read) {
+        last_ms = step.button_or_ms;
+        last_word = LatchRead(latch, last_ms);
+      }
+    }
+    const double next = LatchNextChangeMs(latch);
+    // Each read on a copy, so that one does not count as seen for the next.
+    auto read_at = [&](double ms) {
+      PressLatch copy = latch;
+      return LatchRead(copy, ms);
+    };
+    if (std::isinf(next)) {
+      for (double ms : {last_ms, last_ms + Click, last_ms + 100000}) {
+        EXPECT_EQ(read_at(ms), last_word) << story.name << ": a read at " << ms;
+      }
+      continue;
+    }
+    EXPECT_GE(next, last_ms) << story.name;
+    EXPECT_EQ(read_at(next - 0.5), last_word) << story.name << ": just before " << next;
+    EXPECT_NE(read_at(next), last_word) << story.name << ": at " << next;
   }
 }
 

@@ -1147,11 +1147,16 @@ testCase('AnIdlePageKeepsTheMainThreadAlmostFree', async (env, context) => {
     const {metrics} = await cdp.send('Performance.getMetrics');
     return metrics.find((m) => m.name === 'TaskDuration').value;
   };
+  const turns = () => s.page.evaluate(() => Module.vgTurns || 0);
   const startTask = await taskSeconds();
+  const startTurns = await turns();
   const start = process.hrtime.bigint();
   // The measuring window: nothing is sent to the page in it.
   await new Promise((r) => setTimeout(r, IdleSeconds * 1000));
   const busy = (await taskSeconds()) - startTask;
+  // The program waits for input with no timer: its loop takes no turn.
+  const idleTurns = (await turns()) - startTurns;
+  check(idleTurns === 0, idleTurns + ' turns of the program\'s loop with nothing sent');
   const seconds = Number(process.hrtime.bigint() - start) / 1e9;
   const share = busy / seconds;
   console.log('  idle: main thread busy ' + (share * 100).toFixed(2) + '% of ' +
