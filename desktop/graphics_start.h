@@ -3,9 +3,10 @@
 
 #include <string_view>
 
-// InitGraph (detected driver), ScreenCentreX/Y, the desktop background
-// (DesktopPattern in FaceColour over the whole screen), every icon marked
-// dirty and drawn (RedrawDesktop), then the cursor shown once more.
+// Afterwards the graphics device is open with its defaults, ScreenCentreX/Y
+// hold the screen's centre, the whole screen shows the desktop background
+// (DesktopPattern in FaceColour) with every icon of positive size drawn, and
+// the cursor has been shown once more.
 void StartGraphics();
 
 // Closes the graphics device.

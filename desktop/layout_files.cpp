@@ -13,6 +13,7 @@
 #include "platform/files/files_in_use.h"
 #include "platform/runtime_error.h"
 #include "program/drawing_settings.h"
+#include "program/words.h"
 
 namespace {
 
@@ -58,9 +59,7 @@ void ReadFileStart(std::string_view operation, std::string_view file_name, unsig
   if (close(fd) != 0) RuntimeError(ErrorReadFailed, operation, file_name);
 }
 
-int16_t WordAt(const unsigned char* bytes, size_t index) {
-  return static_cast<int16_t>(static_cast<uint16_t>(bytes[2 * index] | bytes[2 * index + 1] << 8));
-}
+int16_t WordAt(const unsigned char* bytes, size_t index) { return ReadWord(bytes + 2 * index); }
 
 }  // namespace
 

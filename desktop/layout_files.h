@@ -17,8 +17,9 @@ constexpr std::string_view MainIconSetFile = "icons.dat";
 constexpr std::string_view IconModeIconSetFile = "icons2.dat";
 constexpr std::string_view DesktopLayoutFile = "desktop.inf";
 
-// SetLayoutDefaults, ReadIconPictures("icons.dat"), ReadDesktopInf
-// ("desktop.inf"), then SoundOn := false. Draws nothing.
+// Afterwards the layout is the defaults with desktop.inf's windows and
+// icons over them, IconPictures holds the main icon set (icons.dat) and
+// sound is off. Draws nothing.
 void LoadDesktopLayout();
 
 // Reads one icon set into IconPictures. Draws nothing.

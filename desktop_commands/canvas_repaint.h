@@ -3,11 +3,11 @@
 // something covered or changed it.
 #pragma once
 
-// With the cursor hidden meanwhile: DrawPanel over the Canvas rectangle,
-// then RedrawDrawing, then the desktop icons that lie over the canvas panel
-// (its shadow included) drawn again in index order, each with the icons
-// above it in that order that overlap it, so that the desktop shows the
-// same icons as before the repaint.
+// Afterwards the canvas rectangle shows the empty panel with the drawing
+// replayed on it (RedrawDrawing) and nothing else of the canvas's own (no
+// handles, no tool's marks), and the desktop icons that lie over the canvas
+// panel (its shadow included) stand over it again as they stood before, in
+// index order. The cursor is hidden while it paints and shown again after.
 void RepaintCanvas();
 
 // The same without drawing the icons again: for a caller that is changing

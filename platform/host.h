@@ -2,7 +2,8 @@
 // The mouse driver (show cursor, hide cursor, read buttons and position), the
 // keyboard, the speaker and the presentation of the framebuffer on a screen.
 //
-// Three hosts implement this header and a program links exactly one of them:
+// Three hosts implement this header and a program links exactly one of them
+// (platform/host_template.cpp is the starting point for another):
 // host_sdl (platform/sdl/, a real window) for vgadraw on Linux, host_web
 // (platform/web/, a canvas in a browser tab) for vgadraw in the browser, and
 // host_script (platform/script/, scripted input, no window) for the tests

@@ -16,7 +16,8 @@ extern bool QuitRequested;
 constexpr int MainMenuItemCount = 9;
 extern const char* const MainMenuLabels[MainMenuItemCount];
 
-// ClearFormLines, the nine labels into rows 0 to 8, SetMenuItems(FormLines).
+// Afterwards the pop-up menu's items (MenuItems) are the nine main menu labels,
+// in item order, as are FormLines' rows 0 to 8, the other rows empty.
 void SetMainMenu();
 
 // One turn: the main menu labels into the menu, the 8 x 8 font at size 1,

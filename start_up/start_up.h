@@ -5,9 +5,10 @@
 // leaves the same state as the first time and leaks nothing.
 #pragma once
 
-// The canvas and the drawing defaults, the layout files read (ending the
-// program if one is missing or short), the graphics started with the
-// desktop drawn and the cursor shown, sound on, the empty canvas panel,
-// MaxColour, the five empty lists, the drawing origin at the canvas's
-// top-left corner, then the records (-50, 15, 1, 0, 0) and (-52, 0, 1, 0, 0).
+// Afterwards: the canvas and drawing settings at their defaults, with sound
+// on and MaxColour the device's; the layout as the data files give it (a
+// missing or short one has ended the program); the graphics started, the
+// desktop drawn with the empty canvas panel and the cursor shown; the five
+// lists empty, the drawing origin at the canvas's top-left corner, and the
+// DrawingList holding the records (-50, 15, 1, 0, 0) and (-52, 0, 1, 0, 0).
 void StartUp();

@@ -42,7 +42,7 @@ void SetDatumEdge(int16_t x, int16_t y) {
     if (IsGeometric(r.Kind)) {
       r.Operand1 = Moved(r.Operand1, shift_x);
       r.Operand2 = Moved(r.Operand2, shift_y);
-      if (r.Kind == KindLine) {
+      if (HasSecondPoint(r.Kind)) {
         r.Operand3 = Moved(r.Operand3, shift_x);
         r.Operand4 = Moved(r.Operand4, shift_y);
       }

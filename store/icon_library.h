@@ -25,9 +25,10 @@ const ObjectNode* FindIconHeader(const ObjectList& library, int16_t identity, in
 // found.
 bool DeleteIcon(int list, int16_t identity, int16_t number);
 
-// DeleteIcon, then appends a copy of the whole DrawingList as the icon
-// (identity, number) at the library's end. Whether an icon was replaced.
-// Lists 0, 1, 3 and 4; the drawing is not changed.
+// Afterwards the library holds one icon (identity, number), at its end: a
+// copy of the whole DrawingList; an icon it held with those keys before is
+// gone, and the result says whether there was one. Lists 0, 1, 3 and 4; the
+// drawing is not changed.
 bool CreateIcon(int list, int16_t identity, int16_t number);
 
 // When library list (0, 1 or 3) holds the icon (identity, number), the

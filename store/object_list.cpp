@@ -64,11 +64,11 @@ void RecordObject(int16_t kind, int16_t a1, int16_t a2, int16_t a3, int16_t a4,
     a1 = Relative(a1, DrawingOriginX);
     a2 = Relative(a2, DrawingOriginY);
   }
-  if (kind == KindLine) {
+  if (HasSecondPoint(kind)) {
     a3 = Relative(a3, DrawingOriginX);
     a4 = Relative(a4, DrawingOriginY);
   }
-  if (kind != KindText) {
+  if (!TakesChunks(kind)) {
     AppendRecord(DrawingList, {kind, a1, a2, a3, a4});
     return;
   }

@@ -9,34 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
-using ObjectKind = int16_t;
-
-// Kinds from LowestGeometricKind upwards (0 and all positive values too) are
-// geometric: their operands 1 and 2 are relative to the drawing origin.
-constexpr ObjectKind KindHead = 0;
-constexpr ObjectKind KindLine = -1;             // x1, y1, x2, y2
-constexpr ObjectKind KindPolylineStart = -2;    // x, y
-constexpr ObjectKind KindPolylineVertex = -3;   // x, y
-constexpr ObjectKind KindRectangle = -4;        // x, y, width, height
-constexpr ObjectKind KindBar = -5;              // x, y, width, height
-constexpr ObjectKind KindEllipse = -6;          // x, y, width, height of the frame
-constexpr ObjectKind KindFilledEllipse = -7;    // x, y, width, height of the frame
-constexpr ObjectKind KindText = -10;            // x, y, number of characters
-constexpr ObjectKind KindFloodFill = -11;       // x, y, border colour
-constexpr ObjectKind LowestGeometricKind = -49;
-// Settings, markers and references: stored unchanged.
-constexpr ObjectKind KindColour = -50;          // colour, 1 at start-up
-constexpr ObjectKind KindFillPattern = -51;     // pattern
-constexpr ObjectKind KindLineStyle = -52;       // style, thickness
-constexpr ObjectKind KindFont = -53;            // font
-constexpr ObjectKind KindCharSize = -54;        // character size
-constexpr ObjectKind KindTextChunk = -55;       // four character codes
-constexpr ObjectKind KindIconRef1 = -60;        // screen x, y, identity, number (list 1)
-constexpr ObjectKind KindIconRef0 = -61;        // screen x, y, identity, number (list 0)
-constexpr ObjectKind KindNoSelect = -62;        // never picked by the hit test
-constexpr ObjectKind KindIconEnd = -1000;       // ends an icon and its replay
-
-inline bool IsGeometric(int16_t kind) { return kind >= LowestGeometricKind; }
+#include "store/record_kinds.h"
 
 // The most characters a text holds and draws.
 constexpr int MaxTextLength = 255;

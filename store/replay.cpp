@@ -5,7 +5,7 @@
 #include "canvas/canvas_clip.h"
 #include "platform/graphics/graphics.h"
 #include "program/words.h"
-#include "store/ellipse_frame.h"
+#include "store/record_geometry.h"
 
 namespace {
 
@@ -13,25 +13,32 @@ namespace {
 int32_t LastIconWorkLeft = MaxIconWork;
 int64_t LastIconSearchStepsLeft = MaxIconSearchSteps;
 
-int16_t ScreenX(int16_t x) { return WrapAdd(DrawingOriginX, x); }
-int16_t ScreenY(int16_t y) { return WrapAdd(DrawingOriginY, y); }
 uint16_t Word(int16_t value) { return static_cast<uint16_t>(value); }
 
 void ApplyFillStyle() { SetDrawingFill(Word(ReplayState.FillPattern), Word(ReplayState.Colour)); }
 
-void RunWalk(ReplayWalk& walk) {
+// The one replay loop: every step of the walk carried out, shown to the
+// watcher before and after.
+void RunWalk(ReplayWalk& walk, ReplayWatcher& watcher) {
   ReplayWalkStep step;
-  while (NextReplayStep(walk, step)) CarryOutReplayStep(walk, step);
+  while (NextReplayStep(walk, step)) {
+    watcher.Before(step);
+    CarryOutReplayStep(walk, step);
+    watcher.After(step);
+  }
   LastIconWorkLeft = walk.IconWorkLeft;
   LastIconSearchStepsLeft = walk.IconSearchStepsLeft;
 }
+
+class NoWatcher final : public ReplayWatcher {};
 
 }  // namespace
 
 void ReplayRange(const ObjectNode* first, const ObjectNode* last) {
   ReplayWalk walk;
   StartReplayWalk(walk, first, last);
-  RunWalk(walk);
+  NoWatcher none;
+  RunWalk(walk, none);
 }
 
 void CarryOutReplayStep(ReplayWalk& walk, const ReplayWalkStep& step) {
@@ -75,18 +82,24 @@ void FinishRedraw(const ReplayWalk& walk, const RedrawKept& kept) {
   SetTextStyle(static_cast<uint16_t>(kept.Text.font), HorizDir, kept.Text.char_size);
 }
 
-void RedrawDrawing() {
+void RedrawDrawing(ReplayWatcher& watcher) {
   ReplayWalk walk;
   RedrawKept kept;
   StartRedraw(walk, kept);
-  ReplayWalkStep step;
-  while (NextReplayStep(walk, step)) CarryOutReplayStep(walk, step);
+  watcher.Start();
+  RunWalk(walk, watcher);
   FinishRedraw(walk, kept);
+}
+
+void RedrawDrawing() {
+  NoWatcher none;
+  RedrawDrawing(none);
 }
 
 void ApplyRecord(int16_t kind, int16_t a1, int16_t a2, int16_t a3, int16_t a4,
                  std::string_view text) {
-  switch (kind) {
+  const RecordGeometry g = GeometryOf({kind, a1, a2, a3, a4});
+  switch (static_cast<ObjectKind>(kind)) {
     case KindFillPattern:
       ReplayState.FillPattern = a1;
       ApplyFillStyle();
@@ -105,7 +118,7 @@ void ApplyRecord(int16_t kind, int16_t a1, int16_t a2, int16_t a3, int16_t a4,
       ReplayState.CharSize = a1;
       break;
     case KindText:
-      OutTextXY(ScreenX(a1), ScreenY(a2), text);
+      OutTextXY(g.X, g.Y, text);
       break;
     case KindLineStyle:
       ReplayState.LineStyle = a1;
@@ -113,48 +126,49 @@ void ApplyRecord(int16_t kind, int16_t a1, int16_t a2, int16_t a3, int16_t a4,
       SetLineStyle(Word(a1), 0, Word(a2));
       break;
     case KindLine:
-      MoveTo(ScreenX(a1), ScreenY(a2));
-      LineTo(ScreenX(a3), ScreenY(a4));
+      MoveTo(g.X, g.Y);
+      LineTo(g.X2, g.Y2);
       break;
     case KindPolylineStart:
-      ReplayState.PenX = ScreenX(a1);
-      ReplayState.PenY = ScreenY(a2);
+      ReplayState.PenX = g.X;
+      ReplayState.PenY = g.Y;
       MoveTo(ReplayState.PenX, ReplayState.PenY);
       break;
     case KindPolylineVertex:
       MoveTo(ReplayState.PenX, ReplayState.PenY);
-      LineTo(ScreenX(a1), ScreenY(a2));
-      ReplayState.PenX = ScreenX(a1);
-      ReplayState.PenY = ScreenY(a2);
+      LineTo(g.X, g.Y);
+      ReplayState.PenX = g.X;
+      ReplayState.PenY = g.Y;
       break;
     case KindRectangle:
-      Rectangle(ScreenX(a1), ScreenY(WrapAdd(a2, a4)), ScreenX(WrapAdd(a1, a3)), ScreenY(a2));
+      Rectangle(g.Frame.Left, g.Frame.Bottom, g.Frame.Right, g.Frame.Top);
       break;
     case KindBar:
-      Bar(ScreenX(a1), ScreenY(WrapAdd(a2, a4)), ScreenX(WrapAdd(a1, a3)), ScreenY(a2));
+      Bar(g.Frame.Left, g.Frame.Bottom, g.Frame.Right, g.Frame.Top);
       break;
     case KindEllipse:
-    case KindFilledEllipse: {
-      int16_t cx, cy;
-      uint16_t rx, ry;
-      EllipseInFrame(ScreenX(a1), ScreenY(a2), a3, a4, cx, cy, rx, ry);
-      if (kind == KindEllipse) {
-        Ellipse(cx, cy, 0, 360, rx, ry);
-      } else {
-        FillEllipse(cx, cy, rx, ry);
-      }
+      Ellipse(g.Frame.CentreX, g.Frame.CentreY, 0, 360, g.Frame.RadiusX, g.Frame.RadiusY);
       break;
-    }
+    case KindFilledEllipse:
+      FillEllipse(g.Frame.CentreX, g.Frame.CentreY, g.Frame.RadiusX, g.Frame.RadiusY);
+      break;
     case KindFloodFill: {
       // Inside the canvas frame only, whatever the border colour encloses.
       int16_t x1, y1, x2, y2;
       GetClipWindow(x1, y1, x2, y2);
       ClipToCanvasInterior();
-      FloodFill(ScreenX(a1), ScreenY(a2), Word(a3));
+      FloodFill(g.X, g.Y, Word(a3));
       SetClipWindow(x1, y1, x2, y2);
       break;
     }
-    default:
+    // The walk carries these out itself (the chunks with their text, the
+    // references and the icon end) or they draw nothing.
+    case KindHead:
+    case KindTextChunk:
+    case KindIconRef1:
+    case KindIconRef0:
+    case KindNoSelect:
+    case KindIconEnd:
       break;
   }
 }
@@ -171,7 +185,8 @@ void DrawTextRecord(const ObjectNode*& node, const ObjectNode* last) {
 void DrawIconAt(int list, int16_t x, int16_t y, int16_t identity, int16_t number) {
   ReplayWalk walk;
   StartIconWalk(walk, list, x, y, identity, number);
-  RunWalk(walk);
+  NoWatcher none;
+  RunWalk(walk, none);
 }
 
 void IconReplayWork(int32_t& work, int64_t& search_steps) {

@@ -29,7 +29,24 @@ void ReplayRange(const ObjectNode* first, const ObjectNode* last);
 // style and clip window.
 void RedrawDrawing();
 
-// RedrawDrawing in steps, for a caller that looks at each one as it goes:
+// What looks at a redraw as it goes (vgadraw-file's vector pictures): Start
+// once the device is set up as the redraw draws (its clip window in force),
+// Before each step of the walk before the replay carries it out, After once
+// it has.
+class ReplayWatcher {
+ public:
+  virtual void Start() {}
+  virtual void Before(const ReplayWalkStep&) {}
+  virtual void After(const ReplayWalkStep&) {}
+
+ protected:
+  ~ReplayWatcher() = default;
+};
+
+// RedrawDrawing, every step shown to watcher.
+void RedrawDrawing(ReplayWatcher& watcher);
+
+// RedrawDrawing in steps, for a caller that carries out each step itself:
 // StartRedraw sets the device up as RedrawDrawing does and starts the walk
 // over the DrawingList; the caller carries out every NextReplayStep with
 // CarryOutReplayStep; FinishRedraw puts back what StartRedraw kept.

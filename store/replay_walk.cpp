@@ -130,7 +130,7 @@ int32_t LineWork(int32_t dx, int32_t dy) {
 
 int32_t IconRecordWork(const ObjectRecord& r, int32_t pen_x, int32_t pen_y) {
   const int32_t w = Across(r.Operand3), h = Down(r.Operand4);
-  switch (r.Kind) {
+  switch (static_cast<ObjectKind>(r.Kind)) {
     case KindLine: return LineWork(int32_t{r.Operand3} - r.Operand1, int32_t{r.Operand4} - r.Operand2);
     case KindPolylineVertex: return LineWork(int32_t{r.Operand1} - pen_x, int32_t{r.Operand2} - pen_y);
     case KindRectangle: return 1 + 2 * (w + h) * ThickestLine / OutlinePixelsPerUnit;
@@ -138,8 +138,24 @@ int32_t IconRecordWork(const ObjectRecord& r, int32_t pen_x, int32_t pen_y) {
     case KindBar: return 1 + w * h / BarPixelsPerUnit;
     case KindFilledEllipse: return 1 + w * h / FilledEllipsePixelsPerUnit;
     case KindFloodFill: return FloodFillWork;
-    default: return 1;
+    // Settings, markers, a text (its chunks count one each as the walk takes
+    // them) and a polyline's start: one unit.
+    case KindHead:
+    case KindPolylineStart:
+    case KindText:
+    case KindColour:
+    case KindFillPattern:
+    case KindLineStyle:
+    case KindFont:
+    case KindCharSize:
+    case KindTextChunk:
+    case KindIconRef1:
+    case KindIconRef0:
+    case KindNoSelect:
+    case KindIconEnd:
+      return 1;
   }
+  return 1;
 }
 
 bool InReplayRange(int16_t a1, int16_t a2) {
@@ -211,7 +227,7 @@ bool NextReplayStep(ReplayWalk& walk, ReplayWalkStep& step) {
       walk.PenY = int32_t{DrawingOriginY} + r.Operand2;
     }
   }
-  if (in_range && r.Kind == KindText) {
+  if (in_range && TakesChunks(r.Kind)) {
     const int32_t limit = icons > 0 ? walk.IconWorkLeft : std::numeric_limits<int32_t>::max();
     step.ChunksTaken = CollectText(node, f.Last, limit, step.Text, step.TextLength);
     if (icons > 0) walk.IconWorkLeft -= step.ChunksTaken;

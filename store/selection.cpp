@@ -5,14 +5,11 @@
 #include "canvas/canvas_clip.h"
 #include "platform/graphics/graphics.h"
 #include "program/words.h"
-#include "store/ellipse_frame.h"
+#include "store/record_geometry.h"
 
 namespace {
 
 constexpr uint16_t HandleColour = 9;
-
-int16_t ReferenceX(const ObjectRecord& r) { return WrapAdd(DrawingOriginX, r.Operand1); }
-int16_t ReferenceY(const ObjectRecord& r) { return WrapAdd(DrawingOriginY, r.Operand2); }
 
 // Erases the MarkedNode's handles while the list still holds what they were
 // drawn from, and marks nothing.
@@ -54,7 +51,7 @@ void DeleteTail(ObjectNode* p, ObjectNode* s) {
   for (ObjectNode* q = DrawingList.Head; q != DrawingList.Tail; q = q->Next) {
     if (q->Next->Record.Kind != KindTextChunk) keep = q->Next;
   }
-  if (keep != DrawingList.Head && keep->Record.Kind == KindText) {
+  if (keep != DrawingList.Head && TakesChunks(keep->Record.Kind)) {
     keep = PredecessorOf(DrawingList, keep);
   }
   FreeAfter(DrawingList, keep);
@@ -80,14 +77,12 @@ bool HitTest(int16_t x, int16_t y) {
   bool hit = false;
   for (ObjectNode* node = DrawingList.Head; node != nullptr; node = NextInList(DrawingList, node)) {
     const ObjectRecord& r = node->Record;
-    int16_t px = ReferenceX(r);
-    const int16_t py = ReferenceY(r);
-    if (r.Kind == KindEllipse || r.Kind == KindFilledEllipse) px = WrapAdd(px, HalfRounded(r.Operand3));
-    if (NearPoint(px, py, x, y) && r.Kind != KindNoSelect) {
+    const RecordGeometry g = GeometryOf(r);
+    if (NearPoint(g.PickX, g.PickY, x, y) && IsSelectable(r.Kind)) {
       hit = true;
       SelectedNode = node;
     }
-    if (r.Kind == KindText && InTextBox(x, y, px, py, r.Operand3)) {
+    if (r.Kind == KindText && InTextBox(x, y, g.PickX, g.PickY, r.Operand3)) {
       hit = true;
       SelectedNode = node;
     }
@@ -111,14 +106,13 @@ void DrawHandle(int16_t x, int16_t y) {
 
 void DrawHandles(const ObjectNode* node) {
   const ObjectRecord& r = node->Record;
-  const int16_t x = ReferenceX(r);
-  const int16_t y = ReferenceY(r);
-  const int16_t w = r.Operand3;
-  const int16_t h = r.Operand4;
-  switch (r.Kind) {
+  const RecordGeometry g = GeometryOf(r);
+  const int16_t x = g.X;
+  const int16_t y = g.Y;
+  switch (static_cast<ObjectKind>(r.Kind)) {
     case KindLine:
       DrawHandle(x, y);
-      DrawHandle(WrapAdd(DrawingOriginX, w), WrapAdd(DrawingOriginY, h));
+      DrawHandle(g.X2, g.Y2);
       break;
     case KindPolylineStart: {
       DrawHandle(x, y);
@@ -130,20 +124,21 @@ void DrawHandles(const ObjectNode* node) {
              end->Next->Record.Kind == KindPolylineVertex) {
         end = end->Next;
       }
-      DrawHandle(ReferenceX(end->Record), ReferenceY(end->Record));
+      const RecordGeometry last = GeometryOf(end->Record);
+      DrawHandle(last.X, last.Y);
       break;
     }
     case KindRectangle:
     case KindBar:
     case KindEllipse:
     case KindFilledEllipse:
-      DrawHandle(x, y);
-      DrawHandle(WrapAdd(x, w), y);
-      DrawHandle(WrapAdd(x, w), WrapAdd(y, h));
-      DrawHandle(x, WrapAdd(y, h));
+      DrawHandle(g.Frame.Left, g.Frame.Top);
+      DrawHandle(g.Frame.Right, g.Frame.Top);
+      DrawHandle(g.Frame.Right, g.Frame.Bottom);
+      DrawHandle(g.Frame.Left, g.Frame.Bottom);
       break;
     case KindText: {
-      const int16_t right = WrapAdd(x, 8 * int32_t{w});
+      const int16_t right = WrapAdd(x, 8 * int32_t{r.Operand3});
       DrawHandle(x, y);
       DrawHandle(x, WrapAdd(y, 10));
       DrawHandle(right, y);
@@ -158,7 +153,17 @@ void DrawHandles(const ObjectNode* node) {
       DrawHandle(WrapAdd(x, -10), WrapAdd(y, 10));
       DrawHandle(WrapAdd(x, 10), WrapAdd(y, 10));
       break;
-    default:
+    // Settings, markers and the head show no handles.
+    case KindHead:
+    case KindPolylineVertex:
+    case KindColour:
+    case KindFillPattern:
+    case KindLineStyle:
+    case KindFont:
+    case KindCharSize:
+    case KindTextChunk:
+    case KindNoSelect:
+    case KindIconEnd:
       break;
   }
 }

@@ -6,8 +6,8 @@
 #include "canvas/pointer_tracking.h"
 #include "program/drawing_settings.h"
 #include "program/words.h"
-#include "store/ellipse_frame.h"
 #include "store/object_list.h"
+#include "store/record_geometry.h"
 #include "store/replay_state.h"
 
 ShapeFrame ShapeToolFrame = StartShapeFrame;
@@ -28,27 +28,23 @@ void DrawAndRecordShape(bool ellipse, bool solid) {
   const ShapeFrame& f = ShapeToolFrame;
   const int16_t x = Signed(f.X);
   const int16_t y = Signed(f.Y);
-  int16_t kind;
+  const FrameShape shape = ShapeOfFrame(x, y, f.Width, f.Height);
+  ObjectKind kind;
   ClipToCanvas();
   if (!ellipse) {
-    const int16_t bottom = WrapAdd(y, f.Height);
-    const int16_t right = WrapAdd(x, f.Width);
     if (solid) {
-      Bar(x, bottom, right, y);
+      Bar(shape.Left, shape.Bottom, shape.Right, shape.Top);
       kind = KindBar;
     } else {
-      Rectangle(x, bottom, right, y);
+      Rectangle(shape.Left, shape.Bottom, shape.Right, shape.Top);
       kind = KindRectangle;
     }
   } else {
-    int16_t centre_x, centre_y;
-    uint16_t radius_x, radius_y;
-    EllipseInFrame(x, y, f.Width, f.Height, centre_x, centre_y, radius_x, radius_y);
     if (solid) {
-      FillEllipse(centre_x, centre_y, radius_x, radius_y);
+      FillEllipse(shape.CentreX, shape.CentreY, shape.RadiusX, shape.RadiusY);
       kind = KindFilledEllipse;
     } else {
-      Ellipse(centre_x, centre_y, 0, 360, radius_x, radius_y);
+      Ellipse(shape.CentreX, shape.CentreY, 0, 360, shape.RadiusX, shape.RadiusY);
       kind = KindEllipse;
     }
   }

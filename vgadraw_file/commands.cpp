@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,9 @@
 #include "vgadraw_file/drawing_svg.h"
 #include "vgadraw_file/file_check.h"
 #include "vgadraw_file/file_records.h"
+#include "vgadraw_file/many_files.h"
 #include "vgadraw_file/record_listing.h"
+#include "vgadraw_file/text_commands.h"
 #include "program/drawing_settings.h"
 #include "start_up/start_up.h"
 #include "store/object_list.h"
@@ -30,6 +33,11 @@ constexpr const char* Usage =
     "       vgadraw-file check FILE [--library ICONS]\n"
     "       vgadraw-file render FILE -o OUT.png|OUT.svg [--library ICONS] [--scale N] [--screen]\n"
     "                                                   [--pixels]\n"
+    "       vgadraw-file render FILE... -d FOLDER [--format png|svg] [--jobs N] [--library ICONS]\n"
+    "                                       [--scale N] [--screen] [--pixels]\n"
+    "       vgadraw-file text FILE [-o OUT.txt]\n"
+    "       vgadraw-file text FILE... -d FOLDER [--jobs N]\n"
+    "       vgadraw-file build TEXT -o FILE\n"
     "       vgadraw-file --help | --version";
 
 // What --help prints after the usage.
@@ -44,6 +52,12 @@ std::string HelpText() {
          "  render   the canvas (or with --screen the whole screen) as a PNG, the\n"
          "           drawing's shapes as an SVG, or with --pixels the canvas's pixels\n"
          "           as SVG rectangles\n"
+         "  text     the records as text, a line each, which build reads back to the\n"
+         "           same bytes\n"
+         "  build    the file of records a text stands for\n"
+         "\n"
+         "render and text take many files with -d FOLDER: each file's output goes into\n"
+         "the folder under its own name, the files done in parallel on every core.\n"
          "\n"
          "render reads vgadraw's data files (desktop.inf, icons.dat, icons2.dat and\n"
          "the .CHR fonts) from, in this order: " +
@@ -59,7 +73,14 @@ struct Options {
   int Scale = 1;
   bool Screen = false;
   bool Pixels = false;   // an SVG of the replayed pixels rather than of shapes
+  std::vector<std::string> Files;   // every FILE: several go with -d
+  std::string Folder;               // -d: an output per FILE, in this folder
+  std::string Format;               // --format of render -d
+  int Jobs = 0;                     // --jobs: files done at once; 0 for one per core
 };
+
+// The most files --jobs does at once.
+constexpr int MostJobs = 999;
 
 int Fail(int status, const std::string& message) {
   std::fprintf(stderr, "%s: %s\n", ToolName, message.c_str());
@@ -72,13 +93,32 @@ bool HasExtension(const std::string& name, const std::string& extension) {
          name.compare(name.size() - extension.size(), extension.size(), extension) == 0;
 }
 
-bool ParseScale(const std::string& text, int& scale) {
-  if (text.empty() || text.size() > 2) return false;
+// A whole number from 1 to most (below 1000), in decimal digits only.
+bool ParseCount(const std::string& text, int most, int& value) {
+  if (text.empty() || text.size() > 3) return false;
   for (char c : text) {
     if (c < '0' || c > '9') return false;
   }
-  scale = std::stoi(text);
-  return scale >= 1 && scale <= MaxPngScale;
+  value = std::stoi(text);
+  return value >= 1 && value <= most;
+}
+
+// The options of render and text with -d: many FILEs, an output for each.
+bool CheckManyFiles(const Options& options, std::string& error) {
+  if (options.Folder.empty()) {
+    error = options.Files.size() > 1 ? "more than one FILE goes with -d FOLDER"
+                                     : (options.Jobs != 0 ? "--jobs" : "--format") + std::string(" goes with -d FOLDER");
+    return false;
+  }
+  if (!options.Output.empty()) {
+    error = "-o and -d do not go together: -d names each output after its FILE";
+    return false;
+  }
+  if (options.Pixels && options.Format != "svg") {
+    error = "--pixels goes with --format svg";
+    return false;
+  }
+  return true;
 }
 
 // The options of the command; false with the reason in error.
@@ -88,22 +128,25 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
     return false;
   }
   options.Command = args[0];
-  if (options.Command != "list" && options.Command != "check" && options.Command != "render") {
+  if (options.Command != "list" && options.Command != "check" && options.Command != "render" &&
+      options.Command != "text" && options.Command != "build") {
     error = "unknown command '" + options.Command + "'";
     return false;
   }
   const bool render = options.Command == "render";
+  const bool text_form = options.Command == "text" || options.Command == "build";
+  const bool many = render || options.Command == "text";
   for (size_t i = 1; i < args.size(); ++i) {
     const std::string& arg = args[i];
     const bool has_value = i + 1 < args.size();
-    if (arg == "--library" && options.Command != "list") {
+    if (arg == "--library" && options.Command != "list" && !text_form) {
       if (!has_value) { error = "--library needs a file"; return false; }
       options.Library = args[++i];
-    } else if (arg == "-o" && render) {
+    } else if (arg == "-o" && (render || text_form)) {
       if (!has_value) { error = "-o needs a file"; return false; }
       options.Output = args[++i];
     } else if (arg == "--scale" && render) {
-      if (!has_value || !ParseScale(args[++i], options.Scale)) {
+      if (!has_value || !ParseCount(args[++i], MaxPngScale, options.Scale)) {
         error = "--scale needs a whole number from 1 to " + std::to_string(MaxPngScale);
         return false;
       }
@@ -117,11 +160,26 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
         return false;
       }
       options.As = args[++i];
+    } else if (arg == "-d" && many) {
+      if (!has_value) { error = "-d needs a folder"; return false; }
+      options.Folder = args[++i];
+    } else if (arg == "--format" && render) {
+      if (!has_value || (args[i + 1] != "png" && args[i + 1] != "svg")) {
+        error = "--format needs 'png' or 'svg'";
+        return false;
+      }
+      options.Format = args[++i];
+    } else if (arg == "--jobs" && many) {
+      if (!has_value || !ParseCount(args[++i], MostJobs, options.Jobs)) {
+        error = "--jobs needs a whole number from 1 to " + std::to_string(MostJobs);
+        return false;
+      }
     } else if (!arg.empty() && arg[0] == '-') {
       error = "unknown option '" + arg + "' for " + options.Command;
       return false;
-    } else if (options.File.empty()) {
-      options.File = arg;
+    } else if (options.File.empty() || many) {
+      if (options.File.empty()) options.File = arg;
+      options.Files.push_back(arg);
     } else {
       error = "more than one FILE: '" + arg + "'";
       return false;
@@ -129,6 +187,13 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
   }
   if (options.File.empty()) {
     error = options.Command + " needs a FILE";
+    return false;
+  }
+  if (!options.Folder.empty() || options.Files.size() > 1 || !options.Format.empty() || options.Jobs != 0) {
+    return CheckManyFiles(options, error);
+  }
+  if (options.Command == "build" && options.Output.empty()) {
+    error = "build needs -o FILE";
     return false;
   }
   if (render && options.Output.empty()) {
@@ -205,13 +270,19 @@ std::string MissingDataFile() {
   return {};
 }
 
-int RenderCommand(const Options& options) {
+// Starts the program as vgadraw starts, for render; ExitDone when it could.
+int StartRendering() {
   const std::string missing = MissingDataFile();
   if (!missing.empty()) {
     return Fail(ExitNotWritten, "render needs vgadraw's data file " + missing +
                                     ", which is in none of " + DataFolderList());
   }
   StartUp();
+  return ExitDone;
+}
+
+// render once the program has started.
+int RenderStarted(const Options& options) {
   FileRecords records;
   if (!options.Library.empty() && !Load(IconLibraryList, options.Library, records)) {
     return ExitRefused;
@@ -249,6 +320,40 @@ int RenderCommand(const Options& options) {
   return ExitDone;
 }
 
+int RenderCommand(const Options& options) {
+  const int started = StartRendering();
+  return started != ExitDone ? started : RenderStarted(options);
+}
+
+// render or text with -d: each FILE's output in the folder, the files spread
+// over processes (vgadraw_file/many_files.h), each from the program as started here.
+int ManyFilesCommand(const Options& options) {
+  const bool render = options.Command == "render";
+  const std::string extension = render ? "." + (options.Format.empty() ? "png" : options.Format) : ".txt";
+  std::vector<std::string> outputs;
+  std::string error;
+  if (!ManyFileOutputs(options.Files, options.Folder, extension, outputs, error)) {
+    return Fail(ExitUsage, error);
+  }
+  if (render) {
+    const int started = StartRendering();
+    if (started != ExitDone) return started;
+  }
+  std::error_code made;
+  std::filesystem::create_directories(options.Folder, made);
+  if (!std::filesystem::is_directory(options.Folder)) {
+    return Fail(ExitNotWritten, options.Folder + ": cannot be made a folder" +
+                                    (made ? ": " + made.message() : std::string()));
+  }
+  return RunManyFiles(options.Files, options.Jobs > 0 ? options.Jobs : AvailableCores(), ExitNotWritten,
+                      [&](size_t i) {
+                        Options one = options;
+                        one.File = options.Files[i];
+                        one.Output = outputs[i];
+                        return render ? RenderStarted(one) : TextCommand(one.File, one.Output);
+                      });
+}
+
 }  // namespace
 
 int RunFileTool(int argc, char** argv) {
@@ -268,7 +373,10 @@ int RunFileTool(int argc, char** argv) {
     return ExitDone;
   }
   if (!ParseOptions(args, options, error)) return Fail(ExitUsage, error);
+  if (!options.Folder.empty()) return ManyFilesCommand(options);
   if (options.Command == "list") return ListCommand(options);
   if (options.Command == "check") return CheckCommand(options);
+  if (options.Command == "text") return TextCommand(options.File, options.Output);
+  if (options.Command == "build") return BuildCommand(options.File, options.Output);
   return RenderCommand(options);
 }

@@ -2,6 +2,9 @@
 //   list FILE [--as drawing|library]
 //   check FILE [--library ICONS]
 //   render FILE -o OUT.png|OUT.svg [--library ICONS] [--scale N] [--screen] [--pixels]
+//   text FILE [-o OUT.txt]    build TEXT -o FILE   (vgadraw_file/text_commands.h)
+//   render FILE... -d FOLDER [--format png|svg] [--jobs N] [render's options]
+//   text FILE... -d FOLDER [--jobs N]     (vgadraw_file/many_files.h)
 //   --help, --version
 // list and check need only the store. render starts the program as vgadraw
 // does (StartUp, which reads the data files where vgadraw finds them,

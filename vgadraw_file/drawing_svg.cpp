@@ -378,7 +378,7 @@ void AppendRecord(const ReplayWalkStep& step) {
   FillSettingsType fill;
   GetFillSettings(fill);
   const uint16_t colour = GetColor();
-  switch (r.Kind) {
+  switch (static_cast<ObjectKind>(r.Kind)) {
     case KindLine:
       AppendLine(ScreenX(r.Operand1), ScreenY(r.Operand2), ScreenX(r.Operand3), ScreenY(r.Operand4),
                  line, colour);
@@ -409,7 +409,22 @@ void AppendRecord(const ReplayWalkStep& step) {
       AppendText(ScreenX(r.Operand1), ScreenY(r.Operand2),
                  std::string_view(step.Text, static_cast<size_t>(step.TextLength)), colour);
       break;
-    default:
+    // Settings and markers draw nothing; a polyline's start moves the pen,
+    // a flood fill is written once it has been carried out, and an icon is
+    // written record by record as the walk enters it.
+    case KindHead:
+    case KindPolylineStart:
+    case KindFloodFill:
+    case KindColour:
+    case KindFillPattern:
+    case KindLineStyle:
+    case KindFont:
+    case KindCharSize:
+    case KindTextChunk:
+    case KindIconRef1:
+    case KindIconRef0:
+    case KindNoSelect:
+    case KindIconEnd:
       break;
   }
 }

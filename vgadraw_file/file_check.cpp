@@ -45,12 +45,6 @@ std::string IconName(int16_t identity, int16_t number) {
   return "icon " + std::to_string(identity) + "/" + std::to_string(number);
 }
 
-// Kinds whose record does something when it is replayed.
-bool Acts(int16_t kind) {
-  return KnownKind(kind) && kind != KindHead && kind != KindTextChunk && kind != KindNoSelect &&
-         kind != KindIconEnd;
-}
-
 const std::string IconBudgetSpent =
     "the icons take more than the work one replay gives them (" + std::to_string(MaxIconWork) +
     " units): the rest of the icons is not drawn";
@@ -130,7 +124,7 @@ void CheckSteps(ReplayWalk& walk, bool drawing) {
     switch (step.Kind) {
       case StepRecord:
       case StepPassedOver:
-        if (!KnownKind(r.Kind)) {
+        if (!IsKnownKind(r.Kind)) {
           Report(PlaceOf(step.Node) + ": unknown kind " + std::to_string(r.Kind) + " draws nothing");
         }
         if (step.Kind == StepPassedOver && Acts(r.Kind)) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "vgadraw_file/text_writer.h"
+
 namespace {
 
 constexpr const char* ColourNames[] = {
@@ -38,24 +40,6 @@ std::string Named(int value, const char* const* names, int count) {
   return Number(value) + " (no such)";
 }
 
-// The characters in quotes, anything outside printable ASCII as \xNN.
-std::string Quoted(const std::string& text) {
-  std::string out = "\"";
-  for (unsigned char c : text) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += static_cast<char>(c);
-    } else if (c >= 0x20 && c < 0x7F) {
-      out += static_cast<char>(c);
-    } else {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
-      out += escaped;
-    }
-  }
-  return out + "\"";
-}
-
 int ClampedLength(int16_t n) { return std::clamp<int>(n, 0, MaxTextLength); }
 
 std::string ChunkCodes(const ObjectRecord& r) {
@@ -63,7 +47,7 @@ std::string ChunkCodes(const ObjectRecord& r) {
   for (int16_t code : {r.Operand1, r.Operand2, r.Operand3, r.Operand4}) {
     s.push_back(static_cast<char>(code & 0xFF));
   }
-  return Quoted(s);
+  return QuotedText(s);
 }
 
 std::string Line(int index, int indent, const std::string& text) {
@@ -76,7 +60,7 @@ std::string Line(int index, int indent, const std::string& text) {
 std::string TextLine(const std::vector<ObjectRecord>& records, size_t i, int& folded) {
   const ObjectRecord& r = records[i];
   folded = TextChunksAfter(records, i);
-  std::string line = DescribeRecord(r) + ": " + Quoted(TextOf(records, i));
+  std::string line = DescribeRecord(r) + ": " + QuotedText(TextOf(records, i));
   if (folded > 0) {
     line += folded == 1 ? " (chunk " + Number(static_cast<int>(i) + 1) + ")"
                         : " (chunks " + Number(static_cast<int>(i) + 1) + "-" +
@@ -90,32 +74,9 @@ std::string TextLine(const std::vector<ObjectRecord>& records, size_t i, int& fo
 }  // namespace
 
 const char* KindName(int16_t kind) {
-  switch (kind) {
-    case KindHead: return "head";
-    case KindLine: return "line";
-    case KindPolylineStart: return "polyline start";
-    case KindPolylineVertex: return "polyline point";
-    case KindRectangle: return "rectangle";
-    case KindBar: return "bar";
-    case KindEllipse: return "ellipse";
-    case KindFilledEllipse: return "filled ellipse";
-    case KindText: return "text";
-    case KindFloodFill: return "flood fill";
-    case KindColour: return "colour";
-    case KindFillPattern: return "fill pattern";
-    case KindLineStyle: return "line style";
-    case KindFont: return "font";
-    case KindCharSize: return "character size";
-    case KindTextChunk: return "text chunk";
-    case KindIconRef1: return "icon reference (list 1)";
-    case KindIconRef0: return "icon reference (list 0)";
-    case KindNoSelect: return "no-select marker";
-    case KindIconEnd: return "icon end";
-    default: return "unknown";
-  }
+  const KindFacts* facts = FindKind(kind);
+  return facts != nullptr ? facts->Name : "unknown";
 }
-
-bool KnownKind(int16_t kind) { return std::string(KindName(kind)) != "unknown"; }
 
 std::string ColourName(int16_t colour) {
   if (colour >= 0 && colour < PaletteSize) return Number(colour) + " (" + ColourNames[colour] + ")";
@@ -124,7 +85,7 @@ std::string ColourName(int16_t colour) {
 
 std::string DescribeRecord(const ObjectRecord& r) {
   const std::string name = KindName(r.Kind);
-  switch (r.Kind) {
+  switch (static_cast<ObjectKind>(r.Kind)) {
     case KindHead: return name;
     case KindLine:
       return name + " from " + Point(r.Operand1, r.Operand2) + " to " + Point(r.Operand3, r.Operand4);
@@ -154,10 +115,9 @@ std::string DescribeRecord(const ObjectRecord& r) {
              ", number " + Number(r.Operand4);
     case KindNoSelect:
     case KindIconEnd: return name;
-    default:
-      return name + " kind " + Number(r.Kind) + ": " + Number(r.Operand1) + ", " +
-             Number(r.Operand2) + ", " + Number(r.Operand3) + ", " + Number(r.Operand4);
   }
+  return name + " kind " + Number(r.Kind) + ": " + Number(r.Operand1) + ", " + Number(r.Operand2) +
+         ", " + Number(r.Operand3) + ", " + Number(r.Operand4);
 }
 
 int TextChunksAfter(const std::vector<ObjectRecord>& records, size_t i) {

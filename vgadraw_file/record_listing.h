@@ -14,9 +14,6 @@
 // The name of a kind in a drawing ("line", "text chunk", "unknown", ...).
 const char* KindName(int16_t kind);
 
-// Whether the kind is one the program knows; other kinds draw nothing.
-bool KnownKind(int16_t kind);
-
 // The name of a colour of the 16-colour palette, or "colour N" beyond it.
 std::string ColourName(int16_t colour);
 

@@ -17,13 +17,12 @@
 
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/device_state.h"
+#include "platform/graphics/line_raster.h"
 
 namespace {
 
 // Ceiling of a / b for b > 0.
 int64_t CeilDiv(int64_t a, int64_t b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); }
-
-bool PatternBit(uint16_t pattern, int64_t index) { return (pattern >> (15 - (index & 15))) & 1; }
 
 void Plot(int32_t x, int32_t y, uint8_t colour, bool xor_mode) {
   uint8_t& pixel = Vga.pixels[y][x];
@@ -37,20 +36,17 @@ void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   const uint8_t colour = Vga.colour;
   const bool xor_mode = Vga.write_mode == XORPut;
 
-  // (a, b) are the major and minor coordinates.
-  const bool x_major = std::abs(x2 - x1) >= std::abs(y2 - y1);
-  int32_t a1 = x_major ? x1 : y1, b1 = x_major ? y1 : x1;
-  int32_t a2 = x_major ? x2 : y2, b2 = x_major ? y2 : x2;
+  // (a, b) are the major and minor coordinates, (a1, b1) the end the walk
+  // starts from.
+  const LineAxes axes = AxesOf(x1, y1, x2, y2);
+  const bool x_major = axes.x_major;
+  const int32_t a1 = axes.a1, b1 = axes.b1, a2 = axes.a2, b2 = axes.b2;
   // The window's first and last major and minor coordinates.
   const int32_t a_first = x_major ? Vga.clip_left : Vga.clip_top;
   const int32_t a_last = x_major ? Vga.clip_right : Vga.clip_bottom;
   const int32_t b_first = x_major ? Vga.clip_top : Vga.clip_left;
   const int32_t b_last = x_major ? Vga.clip_bottom : Vga.clip_right;
-  const bool reversed = a1 > a2;
-  if (reversed) {
-    std::swap(a1, a2);
-    std::swap(b1, b2);
-  }
+  const bool reversed = axes.reversed;
   const int64_t n = a2 - a1;
   const int64_t m = std::abs(b2 - b1);
   const int32_t sb = b2 >= b1 ? 1 : -1;

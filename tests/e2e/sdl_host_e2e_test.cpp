@@ -32,7 +32,8 @@ constexpr size_t SilenceAfterTones = 4096;
 std::vector<int16_t> ReadSamples(const std::string& path) {
   std::string raw = ReadTextFile(path);
   std::vector<int16_t> samples(raw.size() / 2);
-  std::memcpy(samples.data(), raw.data(), samples.size() * 2);
+  // An empty vector's data() may be null, which memcpy must not be given.
+  if (!samples.empty()) std::memcpy(samples.data(), raw.data(), samples.size() * 2);
   return samples;
 }
 

@@ -235,6 +235,18 @@ int main(int argc, char** argv) {
       "\1" + ReplayInput({}, Join({Start, {{KindRectangle, 20, 20, 100, 60},
                                            {KindFloodFill, 60, 40, 15, 0}}})));
 
+  // The text form: hand-written texts, with an error or two, and files as bytes.
+  Put("text_form_fuzz", "drawing.txt",
+      "# a drawing\nhead\ncolour 15 1\nline-style 0 1\nline 10 10 200 100\nbar 300 200 80 60\n"
+      "text 60 300 \"Hello, \\\"file\\\"\\x01\"  # a text\npolyline-start 5 6\npolyline-point 7 8\n"
+      "record -99 1 2 3 4\nrecord 5\ntext-chunk 1 2 3 4\nicon-ref-0 400 300 -20 3\nbytes 1 2 3\n");
+  Put("text_form_fuzz", "icons.txt",
+      "head\nicon -5 1 {\n  head\n  colour 4\n  rectangle 0 20 40 30\n}\nicon 7 2 0 3 {\n}\n");
+  Put("text_form_fuzz", "errors.txt", "head\nline 1 2 3 32768\ntext 1 2 \"open\n}\n");
+  Put("text_form_fuzz", "every-kind", Encode(EveryKind));
+  Put("text_form_fuzz", "library", Encode(Library));
+  Put("text_form_fuzz", "odd-length", Encode(Start) + "xyz");
+
   for (const char* font : {"TRIP", "LITT", "SANS", "GOTH", "SCRI", "SIMP", "TSCR", "LCOM", "EURO"}) {
     Put("chr_font_fuzz", font, ReadFile(run / (std::string(font) + ".CHR")));
   }

@@ -16,6 +16,9 @@
 // an empty panel plus a fresh replay whenever no grid lines are meant to be
 // on it, every file saved loads back to the list it was saved from, and no
 // other file of the session's folder changed or appeared.
+//
+// The input is made by the user model (tests/soak/soak_user.h), the checks
+// are tests/soak/soak_checks.h; this unit drives the session between them.
 #pragma once
 
 #include <cstdint>

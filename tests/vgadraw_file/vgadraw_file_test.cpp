@@ -20,66 +20,16 @@
 #include "store/list_files.h"
 #include "store/object_list.h"
 #include "tests/fixture/session.h"
+#include "tests/vgadraw_file/tool_fixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using Records = std::vector<ObjectRecord>;
-
 constexpr ObjectRecord Head = HeadRecord;
 constexpr ObjectRecord Colour15 = {KindColour, 15, 1, 0, 0};
 constexpr ObjectRecord Solid = {KindLineStyle, 0, 1, 0, 0};
 constexpr ObjectRecord End = {KindIconEnd, 0, 0, 0, 0};
-
-// A text record and its chunks, as RecordObject stores them.
-Records Text(int16_t x, int16_t y, const std::string& text) {
-  Records r = {{KindText, x, y, static_cast<int16_t>(text.size()), 0}};
-  for (size_t i = 0; i <= text.size() + 3; i += 4) {
-    int16_t c[4] = {0, 0, 0, 0};
-    for (size_t k = 0; k < 4; ++k) {
-      if (i + k < text.size()) c[k] = static_cast<unsigned char>(text[i + k]);
-    }
-    r.push_back({KindTextChunk, c[0], c[1], c[2], c[3]});
-  }
-  return r;
-}
-
-Records Join(std::initializer_list<Records> parts) {
-  Records all;
-  for (const Records& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
-
-void WriteRecords(const fs::path& path, const Records& records) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  for (const ObjectRecord& r : records) {
-    for (int16_t word : {r.Kind, r.Operand1, r.Operand2, r.Operand3, r.Operand4}) {
-      const uint16_t w = static_cast<uint16_t>(word);
-      out.put(static_cast<char>(w & 0xFF));
-      out.put(static_cast<char>(w >> 8));
-    }
-  }
-}
-
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-std::string Quote(const std::string& s) {
-  std::string out = "'";
-  for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
-}
-
-struct ToolRun {
-  int status;   // the exit status, or -1 when the tool did not exit
-  std::string out;
-  std::string err;
-};
 
 struct Decoded {
   bool ok = false;
@@ -185,65 +135,6 @@ std::vector<uint8_t> Crop(int x1, int y1, int x2, int y2, int scale) {
         for (int t = 0; t < scale; ++t) out.push_back(p[y * ScreenWidth + x]);
   return out;
 }
-
-// Each test has a folder of its own holding links to the data files of
-// build/run/ (the current folder), where the tool runs, and its fixtures.
-class FileToolTest : public SessionTest {
- protected:
-  void SetUp() override {
-    SessionTest::SetUp();
-    const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = fs::path(testing::TempDir()) / "file_tool" /
-              (std::string(info->test_suite_name()) + "." + info->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    for (const fs::directory_entry& entry : fs::directory_iterator(fs::current_path())) {
-      const std::string name = entry.path().filename().string();
-      const std::string ext = entry.path().extension().string();
-      if (name == "icons.dat" || name == "icons2.dat" || name == "desktop.inf" || ext == ".CHR") {
-        fs::create_symlink(fs::absolute(entry.path()), folder_ / name);
-      }
-    }
-  }
-
-  fs::path Path(const std::string& name) const { return folder_ / name; }
-
-  fs::path Write(const std::string& name, const Records& records) const {
-    WriteRecords(Path(name), records);
-    return Path(name);
-  }
-
-  // The tool with these arguments, run in the test's folder (or in the
-  // folder given, from a copy of the tool given).
-  ToolRun Run(const std::vector<std::string>& args) const {
-    return RunIn(folder_, VGADRAW_FILE_TOOL, args);
-  }
-  ToolRun RunIn(const fs::path& folder, const fs::path& tool,
-                const std::vector<std::string>& args) const {
-    std::string command = "cd " + Quote(folder.string()) + " && " + Quote(tool.string());
-    for (const std::string& arg : args) command += " " + Quote(arg);
-    command += " >" + Quote(Path("tool.out").string()) + " 2>" + Quote(Path("tool.err").string());
-    const int raw = std::system(command.c_str());
-    ToolRun run;
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.out = ReadText(Path("tool.out"));
-    run.err = ReadText(Path("tool.err"));
-    return run;
-  }
-
-  // Names in the folder other than the data links and the tool's output.
-  std::vector<std::string> StrayFiles(const std::vector<std::string>& expected) const {
-    std::vector<std::string> stray;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder_)) {
-      const std::string name = entry.path().filename().string();
-      if (entry.is_symlink() || name == "tool.out" || name == "tool.err") continue;
-      if (std::find(expected.begin(), expected.end(), name) == expected.end()) stray.push_back(name);
-    }
-    return stray;
-  }
-
-  fs::path folder_;
-};
 
 // One fixture per record kind, each after the head: the listing's line for it.
 struct ListCase {
@@ -883,6 +774,16 @@ TEST_F(ToolElsewhereTest, RenderWithoutTheDataFilesNamesTheFoldersLookedIn) {
   EXPECT_FALSE(fs::exists(Path("empty") / "out.png"));
 }
 
+TEST_F(ToolElsewhereTest, RenderOfManyFilesWithoutTheDataFilesMakesNoFolder) {
+  Write("d1", {Head, Colour15});
+  Write("d2", {Head, Colour15});
+  const ToolRun run = RunIn(Path("empty"), tool(), {"render", "../d1", "../d2", "-d", "out"});
+  EXPECT_EQ(run.status, 4);
+  EXPECT_NE(run.err.find("render needs vgadraw's data file icons.dat, which is in none of"), std::string::npos)
+      << run.err;
+  EXPECT_FALSE(fs::exists(Path("empty") / "out"));
+}
+
 TEST_F(ToolElsewhereTest, TheDataFilesOfTheCurrentFolderWin) {
   CopyDataBesideTheTool();
   Write("drawing", {Head, Colour15});
@@ -956,6 +857,45 @@ TEST_F(FileToolTest, DamagedFilesAreRefusedWithTheStoresReason) {
       EXPECT_FALSE(fs::exists(Path("out.png")));
     }
   }
+}
+
+// A drawing written by hand in the text form: built, it holds the records
+// the lines name, and it renders as the program draws those records.
+TEST_F(FileToolTest, HandWrittenTextDrawingRendersAsTheProgramDrawsIt) {
+  std::ofstream(Path("house.txt")) << "# a house under the sun\n"
+                                      "head\n"
+                                      "colour 15 1\n"
+                                      "line-style 0 1\n"
+                                      "colour 4\n"
+                                      "bar 100 200 120 80\n"
+                                      "colour 14   # yellow\n"
+                                      "filled-ellipse 300 40 60 60\n"
+                                      "line-style 0 3\n"
+                                      "line 50 300 400 300\n"
+                                      "font 2\n"
+                                      "character-size 3\n"
+                                      "text 60 330 \"Hello, file\"\n";
+  const Records expected = Join({{Head, Colour15, Solid, {KindColour, 4, 0, 0, 0}, {KindBar, 100, 200, 120, 80},
+                                  {KindColour, 14, 0, 0, 0}, {KindFilledEllipse, 300, 40, 60, 60},
+                                  {KindLineStyle, 0, 3, 0, 0}, {KindLine, 50, 300, 400, 300},
+                                  {KindFont, 2, 0, 0, 0}, {KindCharSize, 3, 0, 0, 0}},
+                                 Text(60, 330, "Hello, file")});
+  const fs::path made = Write("expected.dat", expected);
+  const ToolRun build = Run({"build", "house.txt", "-o", "house.dat"});
+  ASSERT_EQ(build.status, 0) << build.err;
+  EXPECT_EQ(ReadText(Path("house.dat")), ReadText(made));
+
+  const ToolRun render = Run({"render", "house.dat", "-o", "house.png"});
+  ASSERT_EQ(render.status, 0) << render.err;
+  ClearList(IconLibraryList);
+  ASSERT_EQ(LoadList(DrawingListNumber, made.string()), FileDone);
+  RepaintCanvas();
+  const Decoded png = ReadPng(Path("house.png"));
+  ASSERT_TRUE(png.ok);
+  EXPECT_TRUE(png.pixels == Crop(Canvas.CanvasLeft, Canvas.CanvasTop, Canvas.CanvasRight, Canvas.CanvasBottom, 1));
+  const int width = Canvas.CanvasRight - Canvas.CanvasLeft + 1;
+  EXPECT_EQ(png.pixels[static_cast<size_t>(240 * width + 160)], 4);   // inside the bar
+  EXPECT_EQ(png.pixels[static_cast<size_t>(70 * width + 330)], 14);   // inside the sun
 }
 
 }  // namespace

@@ -848,8 +848,9 @@ testCase('OpenStartsVgadrawWithTheDrawingAsTheCommandLineDoes', async (env, cont
   await s.page.click('#open');
   await s.expectQuestion({text: /^Open "WEB\.DAT"\?.*lost/, name: null, yes: 'Open'}, 'the question of Open');
   await s.answer(false);
-  check(await s.page.evaluate(() => window.sameRun === true && vgadraw.state === 'running'),
-        '"Cancel" did not leave the program running');
+  await staysFor(async () => await s.page.evaluate(
+      () => window.sameRun === true && vgadraw.state === 'running') ? null
+      : 'the page was loaded again or the program ended', '"Cancel" did not leave the program running');
   await s.expectScreen(startScreen(env), 'the screen after "Cancel"');
 
   await s.page.click('#open');
@@ -972,7 +973,8 @@ testCase('AnUploadIsKeptUnderANameVgadrawLoadsAndReplacesAFileOnlyWhenAsked', as
   }
   // A new name the program loads is kept as it is, without a question.
   await s.upload(file('PLAIN.DAT', drawing));
-  check(await s.page.evaluate(() => !document.getElementById('ask').open), 'a loadable name was questioned');
+  await staysFor(async () => await s.page.evaluate(() => !document.getElementById('ask').open) ? null
+      : 'the question is open', 'a loadable name was questioned');
   check(s.errors.length === 0, 'page errors: ' + s.errors.join('; '));
 });
 

@@ -107,14 +107,14 @@ TEST_F(SessionTest, TheBrowserSessionDrawsFourObjectsAndSavesThemInIconMode) {
   EXPECT_EQ(ScriptKeysLeft(), 0u);
 
   // The objects in the order drawn, whatever settings records lie between.
-  std::vector<ObjectKind> objects;
+  std::vector<int16_t> objects;
   for (const ObjectRecord& r : DrawingRecords()) {
     if (r.Kind == KindLine || r.Kind == KindFilledEllipse || r.Kind == KindFloodFill ||
         r.Kind == KindText) {
       objects.push_back(r.Kind);
     }
   }
-  EXPECT_EQ(objects, (std::vector<ObjectKind>{KindLine, KindFilledEllipse, KindFloodFill, KindText}));
+  EXPECT_EQ(objects, (std::vector<int16_t>{KindLine, KindFilledEllipse, KindFloodFill, KindText}));
 
   const std::vector<char> saved = FileBytes(FileName);
   EXPECT_EQ(saved.size(), 10 * ListRecords(DrawingListNumber).size()) << "the drawing as saved";
