@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "store/record_format.h"
+
 namespace fs = std::filesystem;
 
 Records Text(int16_t x, int16_t y, const std::string& text) {
@@ -31,11 +33,9 @@ Records Join(std::initializer_list<Records> parts) {
 void WriteRecords(const fs::path& path, const Records& records) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   for (const ObjectRecord& r : records) {
-    for (int16_t word : {r.Kind, r.Operand1, r.Operand2, r.Operand3, r.Operand4}) {
-      const uint16_t w = static_cast<uint16_t>(word);
-      out.put(static_cast<char>(w & 0xFF));
-      out.put(static_cast<char>(w >> 8));
-    }
+    unsigned char bytes[RecordBytes];
+    EncodeRecord(r, bytes);
+    out.write(reinterpret_cast<const char*>(bytes), RecordBytes);
   }
 }
 
