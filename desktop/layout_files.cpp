@@ -1,15 +1,13 @@
 #include "desktop/layout_files.h"
 
-#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <string>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <vector>
 
 #include "desktop/desktop_layout.h"
 #include "platform/files/data_files.h"
+#include "platform/files/file_reader.h"
 #include "platform/files/files_in_use.h"
 #include "platform/runtime_error.h"
 #include "program/drawing_settings.h"
@@ -32,31 +30,19 @@ void ReadFileStart(std::string_view operation, std::string_view file_name, unsig
                    size_t count) {
   const std::string name = FindDataFile(file_name);
   if (name.empty()) RuntimeError(ErrorFileNotFound, operation, file_name, DataFolderList());
-  const int fd = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    const int error = errno;
-    const int code = error == ENOENT ? ErrorFileNotFound
-                     : error == ENOTDIR ? ErrorPathNotFound
-                                        : ErrorAccessDenied;
-    RuntimeError(code, operation, file_name);
+  std::vector<unsigned char> read;
+  ReadDetails details;
+  switch (ReadRegularFile(name, read, count, &details)) {
+    case ReadResult::Done: break;
+    case ReadResult::NotFound: RuntimeError(ErrorFileNotFound, operation, file_name);
+    case ReadResult::NoFolder: RuntimeError(ErrorPathNotFound, operation, file_name);
+    case ReadResult::NotRegular:
+    case ReadResult::CannotOpen: RuntimeError(ErrorAccessDenied, operation, file_name);
+    case ReadResult::ReadFailed: RuntimeError(ErrorReadFailed, operation, file_name);
   }
-  struct stat info;
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    close(fd);
-    RuntimeError(ErrorAccessDenied, operation, file_name);
-  }
-  NoteFileInUse(info.st_dev, info.st_ino);
-  size_t done = 0;
-  while (done < count) {
-    const ssize_t got = read(fd, bytes + done, count - done);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) {
-      close(fd);
-      RuntimeError(ErrorReadFailed, operation, file_name);
-    }
-    done += static_cast<size_t>(got);
-  }
-  if (close(fd) != 0) RuntimeError(ErrorReadFailed, operation, file_name);
+  NoteFileInUse(details.Device, details.Inode);
+  if (read.size() < count) RuntimeError(ErrorReadFailed, operation, file_name);
+  std::memcpy(bytes, read.data(), count);
 }
 
 int16_t WordAt(const unsigned char* bytes, size_t index) { return ReadWord(bytes + 2 * index); }

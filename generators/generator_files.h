@@ -1,7 +1,8 @@
 // The files of the build-time generators (fonts, data files): reading a
-// source whole, and writing a generated file under a temporary name beside
-// it, renamed over it only when every byte was written, so that a failed run
-// never leaves a half-written file for the program to read.
+// source whole, and writing a generated file with the safe writer of
+// platform/files/ (under a temporary name beside it, renamed over it only
+// when every byte was written), so that a failed run never leaves a
+// half-written file for the program to read.
 #pragma once
 
 #include <cstdint>

@@ -4,8 +4,15 @@
 #include <cstdlib>
 #include <new>
 
+namespace {
+RuntimeErrorHandler Handler = nullptr;
+}  // namespace
+
+void SetRuntimeErrorHandler(RuntimeErrorHandler handler) { Handler = handler; }
+
 void RuntimeError(int code, std::string_view operation, std::string_view file_name,
                   std::string_view folders) {
+  if (Handler != nullptr) Handler(code, operation, file_name);
   std::printf("Runtime error %d: %.*s", code, static_cast<int>(operation.size()),
               operation.data());
   if (!file_name.empty()) {

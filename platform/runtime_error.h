@@ -20,6 +20,13 @@ enum RuntimeErrorCode {
 [[noreturn]] void RuntimeError(int code, std::string_view operation,
                                std::string_view file_name = {}, std::string_view folders = {});
 
+// A program that ends on some of these failures its own way (vgadraw-file,
+// which must remove the file it was writing) has RuntimeError call this
+// first: it may throw instead; when it returns, the report is printed and
+// the program exits as usual.
+using RuntimeErrorHandler = void (*)(int code, std::string_view operation, std::string_view file_name);
+void SetRuntimeErrorHandler(RuntimeErrorHandler handler);
+
 // Makes a failed heap allocation anywhere in the program (operator new, and
 // so every container) end with run-time error 203 instead of an abort.
 void InstallHeapOverflowHandler();

@@ -54,6 +54,45 @@ const ObjectNode* FindIconHeader(const ObjectList& library, int16_t identity, in
   return before == nullptr ? nullptr : before->Next;
 }
 
+namespace {
+
+uint32_t IconKey(int16_t identity, int16_t number) {
+  return static_cast<uint32_t>(static_cast<uint16_t>(identity)) << 16 | static_cast<uint16_t>(number);
+}
+
+}  // namespace
+
+// The same walk as BeforeIcon, counting the steps instead of spending them.
+IconSearchTable::IconSearchTable(const ObjectList& library) {
+  int64_t taken = 0;
+  const ObjectNode* before = library.Head;
+  while (before != library.Tail) {
+    ++taken;
+    const ObjectNode* header = before->Next;
+    first_.try_emplace(IconKey(header->Record.Kind, header->Record.Operand1), header, taken);
+    const ObjectNode* node = header;
+    while (node != library.Tail) {
+      ++taken;
+      node = node->Next;
+      if (node->Record.Kind == KindIconEnd) break;
+    }
+    before = node;
+  }
+  miss_steps_ = taken;
+}
+
+const ObjectNode* IconSearchTable::Find(int16_t identity, int16_t number, int64_t& steps) const {
+  const auto found = first_.find(IconKey(identity, number));
+  const int64_t cost = found == first_.end() ? miss_steps_ : found->second.second;
+  // A search that runs out of steps stops with them spent below zero.
+  if (steps < cost) {
+    steps = -1;
+    return nullptr;
+  }
+  steps -= cost;
+  return found == first_.end() ? nullptr : found->second.first;
+}
+
 bool DeleteIcon(int list, int16_t identity, int16_t number) {
   if (!IsCreatable(list)) return false;
   ObjectList& library = ObjectLists[list];

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
+#include <utility>
 
 #include "store/object_list.h"
 
@@ -19,6 +21,22 @@ const ObjectNode* FindIconHeader(const ObjectList& library, int16_t identity, in
 // passed, and the result is null once none are left.
 const ObjectNode* FindIconHeader(const ObjectList& library, int16_t identity, int16_t number,
                                  int64_t& steps);
+
+// The icon searches of one library answered from a table made in one pass
+// over it: the same header as FindIconHeader finds, and the same steps
+// counted, so that a walk that searches again and again (checking a whole
+// library) takes the time of one search. The library must not change while
+// the table is in use.
+class IconSearchTable {
+ public:
+  explicit IconSearchTable(const ObjectList& library);
+  const ObjectNode* Find(int16_t identity, int16_t number, int64_t& steps) const;
+
+ private:
+  // For each (identity, number) its first header and the steps taken to it.
+  std::unordered_map<uint32_t, std::pair<const ObjectNode*, int64_t>> first_;
+  int64_t miss_steps_ = 0;   // the steps of a search that finds nothing
+};
 
 // Removes the first icon with these keys from library list (0, 1, 3, 4):
 // from its header up to its end marker or the list's tail. Whether one was

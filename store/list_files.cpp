@@ -2,24 +2,22 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include "platform/files/file_reader.h"
+#include "platform/files/file_writer.h"
 #include "platform/files/files_in_use.h"
 #include "store/object_list.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
 constexpr size_t RecordBytes = 10;
-constexpr size_t StreamBuffer = 1 << 16;
+using Bytes = std::vector<unsigned char>;
 
 void PutWord(unsigned char* out, int16_t value) {
   const uint16_t word = static_cast<uint16_t>(value);
@@ -31,135 +29,144 @@ int16_t GetWord(const unsigned char* in) {
   return static_cast<int16_t>(static_cast<uint16_t>(in[0] | (in[1] << 8)));
 }
 
-// Writes every node of the list and flushes; false at the first failure.
-bool WriteRecords(std::FILE* file, const ObjectList& list) {
+// The bytes of the file of the list: every node from the head on.
+Bytes ListBytes(const ObjectList& list) {
+  Bytes bytes;
   for (const ObjectNode* node = list.Head; node != nullptr; node = NextInList(list, node)) {
     const ObjectRecord& r = node->Record;
-    unsigned char bytes[RecordBytes];
-    PutWord(bytes + 0, r.Kind);
-    PutWord(bytes + 2, r.Operand1);
-    PutWord(bytes + 4, r.Operand2);
-    PutWord(bytes + 6, r.Operand3);
-    PutWord(bytes + 8, r.Operand4);
-    if (std::fwrite(bytes, 1, RecordBytes, file) != RecordBytes) return false;
+    unsigned char record[RecordBytes];
+    PutWord(record + 0, r.Kind);
+    PutWord(record + 2, r.Operand1);
+    PutWord(record + 4, r.Operand2);
+    PutWord(record + 6, r.Operand3);
+    PutWord(record + 8, r.Operand4);
+    bytes.insert(bytes.end(), record, record + RecordBytes);
   }
-  return std::fflush(file) == 0;
+  return bytes;
 }
 
-// Writes the list to the file and closes it; false when anything failed. A
-// regular file is cut to what was written and flushed to the disk first.
-bool WriteAndClose(std::FILE* file, const ObjectList& list, bool regular) {
-  std::setvbuf(file, nullptr, _IOFBF, StreamBuffer);
-  bool written = WriteRecords(file, list);
-  if (written && regular) {
-    const long size = std::ftell(file);
-    written = size >= 0 && ftruncate(fileno(file), size) == 0 && fsync(fileno(file)) == 0;
-  }
-  const bool closed = std::fclose(file) == 0;
-  return written && closed;
-}
-
-// Writes straight into the file of that name: a device or other special
-// file, or a regular file that cannot be replaced by a fresh one. A regular
-// file is not truncated before the write, so a drawing no longer than the
-// old file needs no new space on the disk.
-FileResult SaveInPlace(const ObjectList& list, const fs::path& target, bool regular) {
-  const int descriptor = open(target.c_str(), O_WRONLY | O_CLOEXEC);
-  if (descriptor < 0) return FileCannotCreate;
-  std::FILE* file = fdopen(descriptor, "wb");
-  if (file == nullptr) {
-    close(descriptor);
-    return FileCannotCreate;
-  }
-  return WriteAndClose(file, list, regular) ? FileDone : FileWriteFailed;
-}
-
-// A fresh file under a temporary name next to the target, or null: refused
-// tells whether the folder refuses a new file, rather than every temporary
-// name being taken already (by files of others, or left by saves that were
-// killed), which are never touched.
-std::FILE* CreateTemporary(const fs::path& target, std::string& temporary, bool& refused) {
-  constexpr int Attempts = 100;
-  refused = false;
-  for (int attempt = 0; attempt < Attempts; ++attempt) {
-    temporary = target.string() + ".~" + std::to_string(attempt);
-    std::FILE* file = std::fopen(temporary.c_str(), "wbx");
-    if (file != nullptr) return file;
-    if (errno != EEXIST) {
-      refused = true;
-      return nullptr;
+bool WriteAllAt(int descriptor, const unsigned char* data, size_t size, off_t at) {
+  while (size > 0) {
+    const ssize_t done = pwrite(descriptor, data, size, at);
+    if (done < 0 && errno == EINTR) continue;
+    if (done <= 0) {
+      if (done == 0) errno = ENOSPC;
+      return false;
     }
+    data += done;
+    size -= static_cast<size_t>(done);
+    at += done;
   }
-  return nullptr;
+  return true;
 }
 
-// Flushes the folder's entries to the disk, so that a rename in it lasts. A
-// folder that cannot be opened for reading, or a file system that cannot
-// flush folders, is left as it is.
-bool SyncFolder(const fs::path& target) {
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0) return true;
-  const bool synced = fsync(descriptor) == 0 || errno == EINVAL;
-  close(descriptor);
-  return synced;
+bool ReadAllAt(int descriptor, unsigned char* data, size_t size) {
+  off_t at = 0;
+  while (size > 0) {
+    const ssize_t got = pread(descriptor, data, size, at);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    data += got;
+    size -= static_cast<size_t>(got);
+    at += got;
+  }
+  return true;
 }
 
-// Writes the list into the fresh temporary file, flushes it to the disk and
-// renames it over the target, then flushes the folder: a power loss leaves
-// either the old file or the new one. The fresh file takes the replaced
-// file's read, write and execute bits (mode < 0: no file is replaced);
-// set-id bits are not carried over, since the new file's owner is whoever
-// saves.
-FileResult SaveReplacing(const ObjectList& list, const fs::path& target, int mode, std::FILE* file,
-                         const std::string& temporary) {
-  if (mode >= 0 && fchmod(fileno(file), static_cast<mode_t>(mode)) != 0) {
-    std::fclose(file);
-    std::remove(temporary.c_str());
-    return FileWriteFailed;
-  }
-  if (!WriteAndClose(file, list, true) || std::rename(temporary.c_str(), target.c_str()) != 0) {
-    std::remove(temporary.c_str());
-    return FileWriteFailed;
-  }
-  return SyncFolder(target) ? FileDone : FileWriteFailed;
+bool NoRoom(int error) { return error == ENOSPC || error == EDQUOT; }
+
+// Reserves the disk space of a file of `length` bytes without changing its
+// length or contents. False, with errno set, when the disk has no room;
+// true where the file system cannot reserve (the write is then guarded by
+// the copy of the old contents alone).
+bool ReserveRoom(int descriptor, off_t length) {
+#if defined(__linux__) && defined(FALLOC_FL_KEEP_SIZE)
+  if (fallocate(descriptor, FALLOC_FL_KEEP_SIZE, 0, length) == 0) return true;
+  return !NoRoom(errno) && errno != EFBIG;
+#else
+  (void)descriptor;
+  (void)length;
+  return true;
+#endif
 }
 
-// Follows symbolic links one at a time, each relative link read against the
-// folder of the link, so that a link whose file does not exist yet still
-// names where the file goes. False for a loop of links or an unreadable link.
-bool FollowLinks(fs::path& target) {
-  constexpr int MaxLinks = 40;
-  for (int followed = 0; followed < MaxLinks; ++followed) {
-    std::error_code error;
-    if (!fs::is_symlink(fs::symlink_status(target, error))) return true;
-    const fs::path next = fs::read_symlink(target, error);
-    if (error) return false;
-    target = next.is_absolute() ? next : target.parent_path() / next;
+// Writes the bytes over the regular file open as descriptor, whose old
+// contents are old: the file ends as the new bytes, or as the old ones.
+FileResult OverwriteRegular(int descriptor, const Bytes& bytes, const Bytes& old) {
+  const off_t length = static_cast<off_t>(bytes.size());
+  if (bytes.size() > old.size() && !ReserveRoom(descriptor, length)) {
+    return NoRoom(errno) ? FileNoRoom : FileWriteFailed;
+  }
+  bool done = WriteAllAt(descriptor, bytes.data(), bytes.size(), 0) && fsync(descriptor) == 0;
+  // Only now is the old tail cut off, when every new byte is on the disk.
+  done = done && (bytes.size() >= old.size() || ftruncate(descriptor, length) == 0) &&
+         fsync(descriptor) == 0;
+  if (done) return FileDone;
+  const bool no_room = NoRoom(errno);
+  // The old contents go back where they were, which takes no new room.
+  WriteAllAt(descriptor, old.data(), old.size(), 0);
+  if (ftruncate(descriptor, static_cast<off_t>(old.size())) == 0) fsync(descriptor);
+  return no_room ? FileNoRoom : FileWriteFailed;
+}
+
+// Whether a special file is one a save sensibly writes into: the null or
+// the full device, or a terminal. Told from the device numbers before it is
+// opened, since opening some devices does something by itself; a terminal
+// is confirmed once open.
+bool IsSink(const struct stat& info) {
+  if (!S_ISCHR(info.st_mode)) return false;
+  for (const char* sink : {"/dev/null", "/dev/full"}) {
+    struct stat known;
+    if (stat(sink, &known) == 0 && S_ISCHR(known.st_mode) && known.st_rdev == info.st_rdev) {
+      return true;
+    }
   }
   return false;
 }
 
-// The whole content of a regular file, or the reason it cannot be had.
-FileResult ReadWholeFile(const std::string& name, std::vector<unsigned char>& bytes) {
-  std::error_code error;
-  const fs::file_status status = fs::status(name, error);
-  if (status.type() == fs::file_type::not_found) return FileNotFound;
-  if (!fs::is_regular_file(status)) return FileCannotOpen;
+bool MayBeTerminal(const struct stat& info) {
+  if (!S_ISCHR(info.st_mode)) return false;
+#ifdef __linux__
+  // The terminals' device numbers on Linux: virtual consoles and serial
+  // lines, the controlling terminal and console, pseudo-terminals.
+  constexpr unsigned TtyMajor = 4, AuxTtyMajor = 5, FirstPtsMajor = 136, LastPtsMajor = 143;
+  const unsigned kind = major(info.st_rdev);
+  return kind == TtyMajor || kind == AuxTtyMajor || (kind >= FirstPtsMajor && kind <= LastPtsMajor);
+#else
+  return true;
+#endif
+}
 
-  std::FILE* file = std::fopen(name.c_str(), "rb");
-  if (file == nullptr) return errno == ENOENT ? FileNotFound : FileCannotOpen;
-  bytes.clear();
-  const uintmax_t size = fs::file_size(name, error);
-  if (!error) bytes.reserve(static_cast<size_t>(size));
-  unsigned char block[StreamBuffer];
-  size_t got;
-  while ((got = std::fread(block, 1, sizeof block, file)) > 0) {
-    bytes.insert(bytes.end(), block, block + got);
+bool MayOpenSpecial(const struct stat& info) { return IsSink(info) || MayBeTerminal(info); }
+
+bool WritableDevice(int descriptor, const struct stat& info) {
+  return IsSink(info) || (MayBeTerminal(info) && isatty(descriptor));
+}
+
+// Writes straight into the existing file of that name: a device, or a
+// regular file that cannot be replaced by a fresh one. Opening never waits:
+// a pipe with no reader, or a device that would, is refused as it is.
+FileResult SaveInPlace(const Bytes& bytes, const std::string& target) {
+  const int descriptor = open(target.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (descriptor < 0) return errno == ENXIO ? FileNotRegular : FileCannotCreate;
+  struct stat info;
+  FileResult result = FileCannotCreate;
+  if (fstat(descriptor, &info) != 0) {
+    result = FileCannotCreate;
+  } else if (S_ISREG(info.st_mode)) {
+    Bytes old(static_cast<size_t>(info.st_size));
+    result = ReadAllAt(descriptor, old.data(), old.size()) ? OverwriteRegular(descriptor, bytes, old)
+                                                           : FileWriteFailed;
+  } else if (!WritableDevice(descriptor, info)) {
+    result = FileNotRegular;
+  } else {
+    const int flags = fcntl(descriptor, F_GETFL);
+    const bool blocking = flags >= 0 && fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) == 0;
+    result = blocking && WriteAllAt(descriptor, bytes.data(), bytes.size(), 0) ? FileDone
+                                                                                : FileWriteFailed;
   }
-  const bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  return failed ? FileReadFailed : FileDone;
+  close(descriptor);
+  return result;
 }
 
 }  // namespace
@@ -175,6 +182,8 @@ const char* FileResultText(FileResult result) {
     case FileReadFailed: return "Read error";
     case FileCannotCreate: return "Cannot create file";
     case FileWriteFailed: return "Write error";
+    case FileNotRegular: return "Not a regular file";
+    case FileNoRoom: return "Disk full";
     case FileInUseByProgram: return "File in use by vgadraw";
   }
   return "Unknown file error";
@@ -184,41 +193,46 @@ FileResult SaveList(int n, const std::string& name) {
   if (!ValidList(n)) return FileNoSuchList;
   if (name.empty()) return FileCannotCreate;
   // Saving through a symbolic link writes the file it names, never the link.
-  fs::path target = name;
+  std::string target = name;
   if (!FollowLinks(target)) return FileCannotCreate;
-  if (FileInUse(target.string())) return FileInUseByProgram;
-  const ObjectList& list = ObjectLists[n];
-  std::error_code error;
-  const fs::file_status status = fs::status(target, error);
-  if (fs::is_directory(status)) return FileCannotCreate;
-  if (fs::exists(status) && !fs::is_regular_file(status)) return SaveInPlace(list, target, false);
-  std::string temporary;
-  bool refused = false;
-  if (!fs::is_regular_file(status)) {
-    std::FILE* file = CreateTemporary(target, temporary, refused);
-    if (file == nullptr) return FileCannotCreate;
-    return SaveReplacing(list, target, -1, file, temporary);
+  if (FileInUse(target)) return FileInUseByProgram;
+  const Bytes bytes = ListBytes(ObjectLists[n]);
+  struct stat info;
+  const bool exists = stat(target.c_str(), &info) == 0;
+  if (exists && S_ISDIR(info.st_mode)) return FileCannotCreate;
+  if (exists && !S_ISREG(info.st_mode)) {
+    return MayOpenSpecial(info) ? SaveInPlace(bytes, target) : FileNotRegular;
   }
   // A file the user may not write is not replaced, although the folder
   // would allow the rename.
-  if (access(target.c_str(), W_OK) != 0) return FileCannotCreate;
+  if (exists && access(target.c_str(), W_OK) != 0) return FileCannotCreate;
   // A rename would part a file from its other names.
-  struct stat info;
-  if (stat(target.c_str(), &info) != 0) return FileCannotCreate;
-  if (info.st_nlink > 1) return SaveInPlace(list, target, true);
-  std::FILE* file = CreateTemporary(target, temporary, refused);
-  // Only a folder that refuses new files is a reason to write in place: with
-  // the temporary names taken, a write in place would lose the guarantee of
-  // the old file or the new one for nothing.
-  if (file == nullptr) return refused ? SaveInPlace(list, target, true) : FileCannotCreate;
-  return SaveReplacing(list, target, static_cast<int>(info.st_mode & 0777), file, temporary);
+  if (exists && info.st_nlink > 1) return SaveInPlace(bytes, target);
+  FileWriter file;
+  if (!file.Open(target)) {
+    // Only a folder that refuses new files is a reason to write in place:
+    // with the temporary names taken, a write in place would lose the
+    // guarantee of the old file or the new one for nothing.
+    if (exists && file.Failure() == WriteFailure::FolderRefuses) return SaveInPlace(bytes, target);
+    if (file.Failure() == WriteFailure::NotRegular) return FileNotRegular;
+    return FileCannotCreate;
+  }
+  file.Write(bytes.data(), bytes.size());
+  if (file.Commit()) return FileDone;
+  return NoRoom(file.Errno()) ? FileNoRoom : FileWriteFailed;
 }
 
 FileResult LoadList(int n, const std::string& name) {
   if (!ValidList(n)) return FileNoSuchList;
-  std::vector<unsigned char> bytes;
-  const FileResult read = ReadWholeFile(name, bytes);
-  if (read != FileDone) return read;
+  Bytes bytes;
+  switch (ReadRegularFile(name, bytes)) {
+    case ReadResult::Done: break;
+    case ReadResult::NotFound:
+    case ReadResult::NoFolder: return FileNotFound;
+    case ReadResult::NotRegular:
+    case ReadResult::CannotOpen: return FileCannotOpen;
+    case ReadResult::ReadFailed: return FileReadFailed;
+  }
   if (bytes.empty()) return FileEmpty;
   if (bytes.size() % RecordBytes != 0) return FileBadLength;
 

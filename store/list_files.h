@@ -18,6 +18,8 @@ enum FileResult {
   FileCannotCreate,     // the folder is missing or cannot be written, the file may not be
                         // written, or the name is a folder or a loop of links
   FileWriteFailed,      // a write, the flush, the close or the final rename failed
+  FileNotRegular,       // a pipe, socket or device other than a terminal, /dev/null or /dev/full
+  FileNoRoom,           // the disk has no room for a drawing written in place
   FileInUseByProgram,   // the program's own executable or a data file it has read
 };
 
@@ -26,17 +28,20 @@ enum FileResult {
 const char* FileResultText(FileResult result);
 
 // Writes list n to the file, one record per node from the head on. A regular
-// file is written under a temporary name in the same folder, flushed to the
-// disk and renamed over the name only when everything was written, keeping
-// the old file's permissions, so that a failure or a power loss leaves the
-// old file or the new one; a file the user may not write is refused
-// (FileCannotCreate), and so is one whose every temporary name is taken. An
-// existing file is written in place instead when the folder refuses the
-// temporary file, or when it has other names (hard links), which a rename
-// would part from it; a failure there leaves it partly written. A save that
-// is killed may leave its temporary file beside the name, never a torn file
-// under it. A device is written in place. A symbolic link is followed, also
-// when the file it names does not exist yet, and stays a link. A file the
+// file is replaced as platform/files/file_writer.h replaces a file: written
+// under a temporary name in the same folder, flushed to the disk and renamed
+// over the name only when everything was written, through symbolic links and
+// keeping the old file's permissions; a file the user may not write is
+// refused (FileCannotCreate), and so is one whose every temporary name is
+// taken. An existing file is written in place instead when the folder
+// refuses the temporary file, or when it has other names (hard links), which
+// a rename would part from it. In place, the room for a longer drawing is
+// reserved on the disk first (refused with FileNoRoom when there is none),
+// the old contents are kept in memory, and the file is cut to the new length
+// only once every byte is written and flushed; a failure writes the old
+// contents back, so that the file is the old one or the new one. A terminal,
+// /dev/null and /dev/full are written in place; any other pipe, socket or
+// device is refused (FileNotRegular) without waiting on it. A file the
 // running program uses (platform/files/files_in_use.h) is never written:
 // FileInUseByProgram.
 FileResult SaveList(int n, const std::string& name);

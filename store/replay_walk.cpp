@@ -19,6 +19,8 @@ void Begin(ReplayWalk& walk) {
   walk.Ref = {};
   walk.IconWorkLeft = MaxIconWork;
   walk.IconSearchStepsLeft = MaxIconSearchSteps;
+  walk.SearchTables[0] = nullptr;
+  walk.SearchTables[1] = nullptr;
   walk.PenX = 0;
   walk.PenY = 0;
 }
@@ -68,8 +70,10 @@ void Resolve(ReplayWalk& walk, ReplayWalkStep& step) {
   step.Node = walk.RefNode;
   step.Record = ref;
   step.List = list;
+  const IconSearchTable* table = walk.SearchTables[list];
   const ObjectNode* found =
-      FindIconHeader(library, ref.Operand3, ref.Operand4, walk.IconSearchStepsLeft);
+      table != nullptr ? table->Find(ref.Operand3, ref.Operand4, walk.IconSearchStepsLeft)
+                       : FindIconHeader(library, ref.Operand3, ref.Operand4, walk.IconSearchStepsLeft);
   if (walk.IconSearchStepsLeft < 0) walk.IconSearchStepsLeft = 0;
   if (found == nullptr) {
     step.Skip = walk.IconSearchStepsLeft == 0 ? IconSearchSpent : IconMissing;
@@ -181,6 +185,21 @@ void StartIconBodyWalk(ReplayWalk& walk, const ObjectList& library, const Object
   Begin(walk);
   if (header == nullptr || header == library.Tail) return;
   Push(walk, header->Next, library.Tail, header);
+}
+
+void UseIconSearchTables(ReplayWalk& walk, const IconSearchTable* list0, const IconSearchTable* list1) {
+  walk.SearchTables[0] = list0;
+  walk.SearchTables[1] = list1;
+}
+
+void PassOverIconRange(ReplayWalk& walk, int32_t work, int64_t search_steps) {
+  if (walk.Count == 0 || walk.Frames[walk.Count - 1].Header == nullptr) return;
+  const ReplayFrame& f = walk.Frames[walk.Count - 1];
+  DrawingOriginX = f.SavedOriginX;
+  DrawingOriginY = f.SavedOriginY;
+  --walk.Count;
+  walk.IconWorkLeft = std::max<int32_t>(0, walk.IconWorkLeft - work);
+  walk.IconSearchStepsLeft = std::max<int64_t>(0, walk.IconSearchStepsLeft - search_steps);
 }
 
 bool NextReplayStep(ReplayWalk& walk, ReplayWalkStep& step) {

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "platform/graphics/graphics.h"
+#include "store/icon_library.h"
 #include "store/object_list.h"
 
 // Icon references nest at most this deep; deeper ones are passed over.
@@ -95,6 +96,9 @@ struct ReplayWalk {
   ObjectRecord Ref;
   int32_t IconWorkLeft;
   int64_t IconSearchStepsLeft;
+  // Tables that answer the searches in list 0 and list 1 (null: the list
+  // itself is searched), with the same results and steps.
+  const IconSearchTable* SearchTables[2];
   // The last polyline point the walk passed inside an icon, on the screen,
   // for the work of the next one.
   int32_t PenX, PenY;
@@ -134,6 +138,18 @@ void StartIconWalk(ReplayWalk& walk, int list, int16_t x, int16_t y, int16_t ide
 // A walk of the icon whose header (a node of library list 0 or 1) is given,
 // as a reference that found it replays it, the drawing origin left as it is.
 void StartIconBodyWalk(ReplayWalk& walk, const ObjectList& library, const ObjectNode* header);
+
+// Answers the walk's icon searches from the tables (either may be null),
+// which must have been made from lists 0 and 1 as they stand: after a Start
+// call, before the first step.
+void UseIconSearchTables(ReplayWalk& walk, const IconSearchTable* list0, const IconSearchTable* list1);
+
+// Ends the icon range that the last step started (a StepRangeStart of an
+// icon) as though its records had been walked: the origin put back and the
+// given work and search steps spent, which the budgets must hold. For a
+// check that already knows everything the walk of that icon meets, and
+// whose records include no polyline (the walk's pen is left as it is).
+void PassOverIconRange(ReplayWalk& walk, int32_t work, int64_t search_steps);
 
 // The next step into step; false when the walk is over. Entering an icon sets
 // DrawingOriginX/Y to the reference's point and its range end restores them.

@@ -9,6 +9,10 @@
 
 constexpr int MaxPngScale = 16;
 
+// Whether the rectangle x1..x2, y1..y2 lies on the screen, corners included,
+// and scale is 1..MaxPngScale: a picture the writers can make.
+bool PictureFits(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int scale);
+
 // The rectangle x1..x2, y1..y2 (corners included, on the screen) at scale
 // 1..MaxPngScale into path; false, with the reason in error, when it cannot
 // be written.

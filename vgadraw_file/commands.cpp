@@ -3,8 +3,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <new>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "desktop_commands/canvas_repaint.h"
 #include "desktop/layout_files.h"
@@ -21,6 +24,7 @@
 #include "vgadraw_file/many_files.h"
 #include "vgadraw_file/record_listing.h"
 #include "vgadraw_file/text_commands.h"
+#include "platform/runtime_error.h"
 #include "program/drawing_settings.h"
 #include "start_up/start_up.h"
 #include "store/object_list.h"
@@ -281,8 +285,22 @@ int StartRendering() {
   return ExitDone;
 }
 
+// Whether the two names are one file (the same device and inode, links
+// followed): writing one would replace the other.
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat first, second;
+  return stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
 // render once the program has started.
 int RenderStarted(const Options& options) {
+  for (const std::string& input : {options.File, options.Library}) {
+    if (!input.empty() && SameFile(options.Output, input)) {
+      return Fail(ExitNotWritten, options.Output + ": cannot be written: it is the file " + input +
+                                      " that it is made from");
+    }
+  }
   FileRecords records;
   if (!options.Library.empty() && !Load(IconLibraryList, options.Library, records)) {
     return ExitRefused;
@@ -354,9 +372,7 @@ int ManyFilesCommand(const Options& options) {
                       });
 }
 
-}  // namespace
-
-int RunFileTool(int argc, char** argv) {
+int RunCommand(int argc, char** argv) {
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   Options options;
   std::string error;
@@ -379,4 +395,29 @@ int RunFileTool(int argc, char** argv) {
   if (options.Command == "text") return TextCommand(options.File, options.Output);
   if (options.Command == "build") return BuildCommand(options.File, options.Output);
   return RenderCommand(options);
+}
+
+// Memory running out, which the program would end on with run-time error
+// 203 wherever it happens, carried up to RunFileTool instead, so that the
+// output being written is removed. The program's other run-time errors
+// (a data file missing or damaged) come before any output is opened.
+struct OutOfMemory {};
+
+void ThrowOutOfMemory(int code, std::string_view, std::string_view) {
+  if (code == ErrorHeapOverflow) throw OutOfMemory{};
+}
+
+}  // namespace
+
+int RunFileTool(int argc, char** argv) {
+  // An output being written is abandoned as the stack unwinds: no partial
+  // file is left.
+  SetRuntimeErrorHandler(ThrowOutOfMemory);
+  try {
+    return RunCommand(argc, argv);
+  } catch (const std::bad_alloc&) {
+    return Fail(ExitNotWritten, "out of memory");
+  } catch (const OutOfMemory&) {
+    return Fail(ExitNotWritten, "out of memory");
+  }
 }

@@ -12,6 +12,10 @@
 // repairs the canvas and writes it, or with --screen the whole screen, as a
 // PNG or, for a name ending in .svg, as an SVG of the drawing's shapes
 // (vgadraw_file/drawing_svg.h); with --pixels, an SVG of the replayed pixels.
+// The output is written as vgadraw saves a file (platform/files/
+// file_writer.h): through a symbolic link, keeping the old file's mode,
+// never over a file the user may not write, and never over the drawing or
+// the library it is made from.
 // It never writes over a file the program uses (platform/files/files_in_use.h).
 #pragma once
 
@@ -20,7 +24,7 @@ constexpr int ExitDone = 0;
 constexpr int ExitFindings = 1;     // check: vgadraw loads it, with findings
 constexpr int ExitRefused = 2;      // vgadraw would refuse the file (or the library)
 constexpr int ExitUsage = 3;        // wrong command or option
-constexpr int ExitNotWritten = 4;   // the output cannot be written, or render cannot start
+constexpr int ExitNotWritten = 4;   // the output cannot be written, render cannot start, or memory ran out
 
 // Runs one command; problems are one line on standard error.
 int RunFileTool(int argc, char** argv);

@@ -1,30 +1,35 @@
 // Writing the drawing as an SVG of vector shapes. The DrawingList is
 // replayed step by step exactly as RedrawDrawing replays it (the replay walk
 // of store/replay_walk.h, each step carried out on the graphics device), and
-// each record is also written as the shape it draws, with the device's
-// settings in force at that moment:
-//   lines, polyline segments and rectangle sides as <line>s with their
-//     width and line style, the dash pattern in the device's pixels: the
-//     line's frame is sheared so that it steps along its major axis as the
-//     device does, one pattern bit a pixel from the line's start, and a
-//     thick line is three pixels across its minor axis;
-//   bars, filled ellipses and flood fills in the 8 x 8 fill patterns as SVG
-//     <pattern>s anchored to the screen's origin, clear bits in colour 0;
-//   ellipses as <ellipse>s through the pixel centres of their extremes;
-//   texts as the strokes of their font (font 0 as its 8 x 8 cells);
-//   a flood fill as the pixels it changed, traced into a path;
-//   icon references as their icon's records drawn in place.
-// Underneath lies the screen as it was before the replay (the empty canvas
-// panel, and with the whole screen the desktop) as runs of pixels, and the
-// shapes are clipped to the canvas as the replay is.
+// each record is also written as the shape it draws (vgadraw_file/svg_shapes.h)
+// with the device's settings in force at that moment; icon references as
+// their icon's records drawn in place; a flood fill as the pixels it
+// reached, traced into a path. Underneath lies the screen as it was before
+// the replay (the empty canvas panel, and with the whole screen the desktop)
+// as runs of pixels, and the shapes are clipped to the canvas as the replay
+// is.
+//
+// The output is bounded by the drawing: shapes (and strokes of texts) that
+// paint nothing inside the picture are left out, and so is a flood fill that
+// changes no pixel; a record whose shapes would take more than
+// RecordShapesLimit bytes, or more than a kilobyte and more than the pixels
+// of its box, is not written as shapes at all: the pixels of the box holding
+// all such records are written once, at the end, from the finished canvas.
+// So the file never holds more than the --pixels SVG of the picture before
+// the replay and that of the finished picture, plus at most
+// RecordShapesLimit bytes for each record replayed that draws a shape (and
+// never more than its visible shapes), plus the fill patterns' definitions.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
+constexpr size_t RecordShapesLimit = 64 * 1024;
+
 // Replays the DrawingList onto the canvas that StartUp left empty and writes
 // the rectangle x1..x2, y1..y2 of the screen, each pixel scale x scale
-// units, into path (written aside and renamed when complete). False, with
-// the reason in error, when it cannot be written.
+// units, into path, streamed as it is made and put in place when complete.
+// False, with the reason in error, when it cannot be written.
 bool WriteDrawingSvg(const std::string& path, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
                      int scale, std::string& error);

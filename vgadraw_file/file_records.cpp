@@ -1,7 +1,9 @@
 #include "vgadraw_file/file_records.h"
 
 #include <cstdint>
-#include <cstdio>
+#include <vector>
+
+#include "platform/files/file_reader.h"
 
 namespace {
 
@@ -19,13 +21,7 @@ FileResult LoadFileRecords(int list, const std::string& name, FileRecords& file)
   const FileResult loaded = LoadList(list, name);
   if (loaded != FileDone) return loaded;
   std::vector<unsigned char> bytes;
-  std::FILE* in = std::fopen(name.c_str(), "rb");
-  if (in == nullptr) return FileCannotOpen;
-  unsigned char block[1 << 16];
-  size_t got;
-  while ((got = std::fread(block, 1, sizeof block, in)) > 0) bytes.insert(bytes.end(), block, block + got);
-  const bool failed = std::ferror(in) != 0;
-  std::fclose(in);
+  const bool failed = ReadRegularFile(name, bytes) != ReadResult::Done;
   // The loader has just checked the file; one that changed since is a failed read.
   if (failed || bytes.empty() || bytes.size() % RecordBytes != 0) return FileReadFailed;
   for (size_t at = 0; at < bytes.size(); at += RecordBytes) {

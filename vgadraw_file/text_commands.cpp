@@ -1,16 +1,12 @@
 #include "vgadraw_file/text_commands.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include "platform/files/file_reader.h"
+#include "platform/files/file_writer.h"
 #include "vgadraw_file/commands.h"
-#include "vgadraw_file/output_file.h"
 #include "vgadraw_file/text_reader.h"
 #include "vgadraw_file/text_writer.h"
 
@@ -23,34 +19,19 @@ int Fail(int status, const std::string& message) {
   return status;
 }
 
-// The whole of a regular file; false with the reason in error. Opened
-// without waiting, so that a pipe with no writer is refused, not waited on.
-bool ReadRegularFile(const std::string& name, std::string& bytes, std::string& error) {
-  const int fd = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    error = std::strerror(errno);
-    return false;
+// The whole of a regular file (platform/files/file_reader.h); false with
+// the reason in error.
+bool ReadWholeFile(const std::string& name, std::string& bytes, std::string& error) {
+  ReadDetails details;
+  switch (ReadRegularFile(name, bytes, static_cast<size_t>(-1), &details)) {
+    case ReadResult::Done: return true;
+    case ReadResult::NotRegular: error = "not a regular file"; return false;
+    case ReadResult::ReadFailed: error = "read error"; return false;
+    case ReadResult::NotFound:
+    case ReadResult::NoFolder:
+    case ReadResult::CannotOpen: error = std::strerror(details.Error); return false;
   }
-  struct stat info;
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    close(fd);
-    error = "not a regular file";
-    return false;
-  }
-  std::FILE* in = fdopen(fd, "rb");
-  if (in == nullptr) {
-    error = std::strerror(errno);
-    close(fd);
-    return false;
-  }
-  bytes.clear();
-  char block[1 << 16];
-  size_t got;
-  while ((got = std::fread(block, 1, sizeof block, in)) > 0) bytes.append(block, got);
-  const bool failed = std::ferror(in) != 0;
-  std::fclose(in);
-  if (failed) error = "read error";
-  return !failed;
+  return false;
 }
 
 // Whether output names the input file itself, which writing would lose.
@@ -63,16 +44,12 @@ int OutputIsInput(const std::string& output) {
   return Fail(ExitUsage, output + ": is the input; the output goes to another file");
 }
 
-// The bytes into output, replacing it only once all are written.
+// The bytes into output, as the safe writer replaces a file
+// (platform/files/file_writer.h).
 int Write(const std::string& output, const std::string& bytes) {
-  OutputFile out;
-  std::string error;
-  if (!OpenOutputFile(output, out, error)) {
-    return Fail(ExitNotWritten, output + ": cannot be written: " + error);
-  }
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out.file) == bytes.size();
-  if (!FinishOutputFile(out, written, output, error)) {
-    return Fail(ExitNotWritten, output + ": cannot be written: " + error);
+  FileWriter out;
+  if (!out.Open(output) || !out.Write(bytes) || !out.Commit()) {
+    return Fail(ExitNotWritten, output + ": cannot be written: " + WriteFailureText(out));
   }
   return ExitDone;
 }
@@ -83,7 +60,7 @@ int TextCommand(const std::string& file, const std::string& output) {
   if (IsInput(file, output)) return OutputIsInput(output);
   std::string bytes;
   std::string error;
-  if (!ReadRegularFile(file, bytes, error)) return Fail(ExitRefused, file + ": " + error);
+  if (!ReadWholeFile(file, bytes, error)) return Fail(ExitRefused, file + ": " + error);
   const std::string text = FileText(bytes);
   if (!output.empty()) return Write(output, text);
   if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
@@ -96,7 +73,7 @@ int BuildCommand(const std::string& text_file, const std::string& output) {
   if (IsInput(text_file, output)) return OutputIsInput(output);
   std::string text;
   std::string error;
-  if (!ReadRegularFile(text_file, text, error)) return Fail(ExitRefused, text_file + ": " + error);
+  if (!ReadWholeFile(text_file, text, error)) return Fail(ExitRefused, text_file + ": " + error);
   std::string bytes;
   TextError at;
   if (!ReadFileText(text, bytes, at)) {

@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "store/object_list.h"
+#include "store/record_format.h"
 
 struct TextKind {
   std::string_view Name;
@@ -58,11 +59,10 @@ inline constexpr char OpenBlock = '{';
 inline constexpr char CloseBlock = '}';
 inline constexpr char CommentMark = '#';
 
-// The operands of a record, the bytes of a record, and the most bytes a
-// bytes statement holds.
+// The operands of a record, and the most bytes a bytes statement holds:
+// fewer than a record's.
 inline constexpr int OperandCount = 4;
-inline constexpr int RecordSize = 10;
-inline constexpr int MostTailBytes = RecordSize - 1;
+inline constexpr int MostTailBytes = static_cast<int>(RecordBytes) - 1;
 
 // Four character codes to a text chunk; a text of n characters has
 // TextChunkCount(n) chunks, the last all zeros.

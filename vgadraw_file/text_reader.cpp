@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "store/record_format.h"
 #include "vgadraw_file/text_grammar.h"
 #include "vgadraw_file/text_writer.h"
 
@@ -275,11 +276,9 @@ class Reader {
   }
 
   void Put(const ObjectRecord& r) {
-    for (int16_t w : {r.Kind, r.Operand1, r.Operand2, r.Operand3, r.Operand4}) {
-      const uint16_t u = static_cast<uint16_t>(w);
-      out_.push_back(static_cast<char>(u & 0xFF));
-      out_.push_back(static_cast<char>(u >> 8));
-    }
+    unsigned char bytes[RecordBytes];
+    EncodeRecord(r, bytes);
+    out_.append(reinterpret_cast<const char*>(bytes), RecordBytes);
   }
 
   std::string out_;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "store/record_format.h"
 #include "vgadraw_file/text_grammar.h"
 
 namespace {
@@ -12,16 +13,10 @@ constexpr int BlockIndent = 2;
 
 using Records = std::vector<ObjectRecord>;
 
-int16_t Word(std::string_view bytes, size_t at) {
-  return static_cast<int16_t>(static_cast<uint16_t>(static_cast<unsigned char>(bytes[at]) |
-                                                    static_cast<unsigned char>(bytes[at + 1]) << 8));
-}
-
 Records WholeRecords(std::string_view bytes) {
   Records records;
-  for (size_t at = 0; at + RecordSize <= bytes.size(); at += RecordSize) {
-    records.push_back({Word(bytes, at), Word(bytes, at + 2), Word(bytes, at + 4),
-                       Word(bytes, at + 6), Word(bytes, at + 8)});
+  for (size_t at = 0; at + RecordBytes <= bytes.size(); at += RecordBytes) {
+    records.push_back(DecodeRecord(reinterpret_cast<const unsigned char*>(bytes.data() + at)));
   }
   return records;
 }
@@ -179,7 +174,7 @@ std::string FileText(std::string_view bytes) {
   } else {
     writer.Flat(0);
   }
-  const size_t tail = records.size() * RecordSize;
+  const size_t tail = records.size() * RecordBytes;
   if (tail < bytes.size()) {
     out += std::string(BytesWord);
     for (size_t at = tail; at < bytes.size(); ++at) {

@@ -1,11 +1,12 @@
 #include "platform/script/script_host.h"
 
-#include <png.h>
-
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 
+#include "platform/files/file_writer.h"
+#include "platform/files/png_writer.h"
 #include "platform/host.h"
 
 namespace {
@@ -142,37 +143,11 @@ bool HostQuitRequested() { return Script.quit_requested; }
 void HostExitOnClose(bool on) { Script.exit_on_close = on; }
 
 bool ScriptWritePng(const char* path) {
-  FILE* file = std::fopen(path, "wb");
-  if (!file) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!info) {
-    png_destroy_write_struct(&png, nullptr);
-    std::fclose(file);
-    return false;
-  }
-  // libpng reports a failed write by jumping back here.
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    std::fclose(file);
-    return false;
-  }
-  png_init_io(png, file);
-  png_set_IHDR(png, info, ScreenWidth, ScreenHeight, 8, PNG_COLOR_TYPE_PALETTE,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_color colours[16];
-  for (int i = 0; i < 16; ++i) {
-    colours[i].red = static_cast<png_byte>(Palette[i] >> 16);
-    colours[i].green = static_cast<png_byte>(Palette[i] >> 8);
-    colours[i].blue = static_cast<png_byte>(Palette[i]);
-  }
-  png_set_PLTE(png, info, colours, 16);
-  png_write_info(png, info);
+  FileWriter file;
+  if (!file.Open(path)) return false;
   const uint8_t* pixels = FramebufferPixels();
-  for (int y = 0; y < ScreenHeight; ++y) {
-    png_write_row(png, pixels + y * ScreenWidth);
-  }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return std::fclose(file) == 0;
+  const bool drawn = WritePalettePng(file, ScreenWidth, ScreenHeight, Palette, [&](int y, uint8_t* row) {
+    std::memcpy(row, pixels + y * ScreenWidth, ScreenWidth);
+  });
+  return drawn && file.Commit();
 }

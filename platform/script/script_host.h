@@ -51,6 +51,6 @@ size_t ScriptKeysLeft();            // codes not yet read
 const std::vector<ScriptTone>& ScriptTones();
 uint64_t ScriptDelayMs();           // all delays, sounding or silent
 
-// Writes the framebuffer as a 640 x 480 PNG in the 16-colour palette; false
-// when the file cannot be written.
+// Writes the framebuffer as a 640 x 480 PNG in the 16-colour palette, as
+// platform/files/ writes a file safely; false when it cannot be written.
 bool ScriptWritePng(const char* path);

@@ -235,6 +235,32 @@ int main(int argc, char** argv) {
       "\1" + ReplayInput({}, Join({Start, {{KindRectangle, 20, 20, 100, 60},
                                            {KindFloodFill, 60, 40, 15, 0}}})));
 
+  // Drawings whose shapes once cost thousands of times their size: a flood
+  // fill of a dense pattern repeated, and long texts in a large stroked font
+  // reaching far past the canvas.
+  const Records dense_fill = Join({Start, {{KindFillPattern, 11, 0, 0, 0}, {KindFloodFill, 100, 100, 15, 0}},
+                                   Records(190, {KindFloodFill, 101, 101, 15, 0})});
+  Records long_texts = Join({Start, {{KindFont, 4, 0, 0, 0}, {KindCharSize, 10, 0, 0, 0}}});
+  for (int16_t i = 0; i < 2; ++i) {
+    const Records text = Text(static_cast<int16_t>(10 + 200 * i), static_cast<int16_t>(20 + 150 * i),
+                              std::string(255, static_cast<char>('A' + i)));
+    long_texts.insert(long_texts.end(), text.begin(), text.end());
+  }
+  for (const char options : {'\1', static_cast<char>(1 | RenderScreenBits)}) {
+    const std::string suffix = options == '\1' ? "" : "-screen";
+    Put("file_render_fuzz", "amplify-dense-fill" + suffix, Bytes(1, options) + ReplayInput({}, dense_fill));
+    Put("file_render_fuzz", "amplify-long-texts" + suffix, Bytes(1, options) + ReplayInput({}, long_texts));
+  }
+  // An icons file whose icons each refer to a missing icon many times: its
+  // check once searched the whole library for every reference.
+  Records many_refs = {HeadRecord};
+  for (int16_t icon = 1; icon <= 8; ++icon) {
+    many_refs.push_back({5, icon, 0, 0, 0});
+    many_refs.push_back(HeadRecord);
+    for (int i = 0; i < 20; ++i) many_refs.push_back({KindIconRef0, 100, 100, 9, 9});
+    many_refs.push_back({KindIconEnd, 0, 0, 0, 0});
+  }
+  Put("file_list_fuzz", "library-missing-references", Bytes(1, '\3') + ReplayInput({}, many_refs));
   // The text form: hand-written texts, with an error or two, and files as bytes.
   Put("text_form_fuzz", "drawing.txt",
       "# a drawing\nhead\ncolour 15 1\nline-style 0 1\nline 10 10 200 100\nbar 300 200 80 60\n"

@@ -174,7 +174,8 @@ TEST_F(FileCommandsTest, EveryFailureMessageFitsItsBoxWhole) {
   // not when the box cuts the line at its edge.
   const FileResult failures[] = {FileNoSuchList,   FileNotFound,    FileCannotOpen,
                                  FileEmpty,        FileBadLength,   FileReadFailed,
-                                 FileCannotCreate, FileWriteFailed, FileInUseByProgram};
+                                 FileCannotCreate, FileWriteFailed, FileInUseByProgram,
+                                 FileNotRegular,   FileNoRoom};
   const std::string name = "abcdefghijk";
   for (const char* title : {"Cannot load file", "Cannot save file"}) {
     for (FileResult failure : failures) {
@@ -429,6 +430,9 @@ class FileFailures : public FileCommandsTest {
     fs::create_directory("sub");
     WriteFile("sub/keep.dat", RecordBytes({HeadRecord}));
     WriteFile("plain", RecordBytes({HeadRecord}));
+    // A pipe with no reader: a save that opened it for writing would wait
+    // for one for ever.
+    mkfifo("pipe.dat", 0600);
     // /dev/full's name is longer than a name may be.
     fs::create_symlink("/dev/full", "full");
     DrawAndStore();
@@ -500,7 +504,7 @@ TEST_F(FileFailures, EveryFailingLoadShowsWhyAndChangesNothing) {
   const FailureCase cases[] = {
       {"", FileNotFound},           {"none.dat", FileNotFound},   {"empty.dat", FileEmpty},
       {"short.dat", FileBadLength}, {"sub", FileCannotOpen},      {"full", FileCannotOpen},
-      {"plain/x.dat", FileNotFound},
+      {"plain/x.dat", FileNotFound}, {"pipe.dat", FileCannotOpen},
   };
   for (const FailureCase& c : cases) ExpectFailure(false, c);
 }
@@ -512,6 +516,7 @@ TEST_F(FileFailures, EveryFailingSaveShowsWhyAndChangesNothing) {
       {"nodir/x.dat", FileCannotCreate},
       {"plain/x.dat", FileCannotCreate},
       {"full", FileWriteFailed},
+      {"pipe.dat", FileNotRegular},
   };
   for (const FailureCase& c : cases) ExpectFailure(true, c);
 }

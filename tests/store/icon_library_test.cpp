@@ -207,6 +207,27 @@ TEST_F(FreshStartUp, IconAfterOneWithoutAnEndIsPartOfIt) {
   EXPECT_EQ(DrawingRecords(), (Records{Head, LineA, {2, 2, 0, 0, 0}, Head, LineB}));
 }
 
+TEST_F(FreshStartUp, SearchTableFindsWhatTheSearchFindsForTheSameSteps) {
+  // Icons of several lengths, a key used twice (the first counts), a
+  // header whose identity is the end marker's kind, and a last icon with no
+  // end: every key and every budget around each search's cost.
+  Append(0, {{5, 1, 0, 0, 0}, HeadRecord, {KindLine, 1, 2, 3, 4}, {KindIconEnd, 0, 0, 0, 0},
+             {5, 2, 0, 0, 0}, {KindIconEnd, 0, 0, 0, 0},
+             {5, 1, 0, 0, 0}, HeadRecord, {KindIconEnd, 0, 0, 0, 0},
+             {KindIconEnd, 3, 0, 0, 0}, {KindBar, 0, 0, 1, 1}, {KindIconEnd, 0, 0, 0, 0},
+             {6, 7, 0, 0, 0}, {KindLine, 0, 0, 0, 0}});
+  const IconSearchTable table(ObjectLists[0]);
+  const std::pair<int16_t, int16_t> keys[] = {{5, 1}, {5, 2}, {KindIconEnd, 3}, {6, 7}, {9, 9}, {0, 0}};
+  for (const auto& [identity, number] : keys) {
+    for (int64_t budget = 0; budget <= 20; ++budget) {
+      int64_t searched = budget, looked_up = budget;
+      const ObjectNode* found = FindIconHeader(ObjectLists[0], identity, number, searched);
+      EXPECT_EQ(table.Find(identity, number, looked_up), found) << identity << "/" << number << " " << budget;
+      EXPECT_EQ(looked_up, searched) << identity << "/" << number << " " << budget;
+    }
+  }
+}
+
 TEST_F(StoreFiles, IconOfAnEmptyDrawingKeepsItsHeadCopyThroughASaveAndLoad) {
   ClearList(2);
   CreateIcon(0, -5, 1);

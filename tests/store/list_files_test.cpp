@@ -2,11 +2,16 @@
 // of a load or a save leaving the list and any old file as they were.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -288,6 +293,10 @@ class LoadFailureTest : public StoreFiles, public ::testing::WithParamInterface<
       return Path("folder");
     }
     if (which == "Device") return "/dev/zero";
+    if (which == "Pipe") {   // no writer: opening it must not wait for one
+      mkfifo(Path("pipe").c_str(), 0600);
+      return Path("pipe");
+    }
     if (which == "ReadError") return "/proc/self/mem";   // a regular file whose reads fail
     return "";
   }
@@ -313,6 +322,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LoadFailure{"Missing", FileNotFound}, LoadFailure{"MissingFolder", FileNotFound},
                       LoadFailure{"Empty", FileEmpty}, LoadFailure{"TwentyFiveBytes", FileBadLength},
                       LoadFailure{"Folder", FileCannotOpen}, LoadFailure{"Device", FileCannotOpen},
+                      LoadFailure{"Pipe", FileCannotOpen},
                       LoadFailure{"ReadError", FileReadFailed}),
     [](const ::testing::TestParamInfo<LoadFailure>& info) { return info.param.name; });
 
@@ -370,10 +380,152 @@ TEST_F(StoreFiles, DeviceThatIsFullReportsAWriteError) {
   EXPECT_EQ(DrawingRecords(), (Records{StartColour, StartLineStyle}));
 }
 
+// The reasons a save writes into the existing file instead of replacing it.
+enum class InPlace { OtherName, FolderRefuses };
+
+// Saves, as an ordinary user in a child process, with every write past
+// limit bytes failing as on a full disk; exits with the result.
+[[noreturn]] void SaveWithSizeLimit(const std::string& file, rlim_t limit) {
+  FileSizeLimit fail_past(limit);
+  SaveAsAnOrdinaryUser(file);
+}
+
+TEST_F(StoreFiles, AWriteInPlaceThatFailsPartWayLeavesTheOldFile) {
+  // The new drawing is longer than the old file and the write stops after
+  // 4 KiB: the file must come back as the old one, never torn.
+  ASSERT_EQ(chmod(folder_.c_str(), 0777), 0);
+  for (const InPlace reason : {InPlace::OtherName, InPlace::FolderRefuses}) {
+    const std::string name = reason == InPlace::OtherName ? "linked" : "alone";
+    const Bytes old = Bytes(4100, 0x3C);
+    WriteBytes(Path(name), old);
+    ASSERT_EQ(chmod(Path(name).c_str(), 0666), 0);
+    if (reason == InPlace::OtherName) std::filesystem::create_hard_link(Path(name), Path("other"));
+    if (reason == InPlace::FolderRefuses) {
+      ASSERT_EQ(chmod(folder_.c_str(), 0555), 0);
+    }
+    ClearList(2);
+    for (int i = 0; i < 1500; ++i) RecordObject(KindLine, static_cast<int16_t>(i), 2, 3, 4);
+    EXPECT_EXIT(SaveWithSizeLimit(Path(name), 8192), ::testing::ExitedWithCode(FileWriteFailed), "")
+        << name;
+    ASSERT_EQ(chmod(folder_.c_str(), 0777), 0);
+    EXPECT_EQ(ReadBytes(Path(name)), old) << name;
+    if (reason == InPlace::OtherName) {
+      EXPECT_EQ(ReadBytes(Path("other")), old);
+      EXPECT_EQ(std::filesystem::hard_link_count(Path(name)), 2u);
+    }
+  }
+  EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"alone", "linked", "other"}));
+  ASSERT_EQ(chmod(folder_.c_str(), 0700), 0);
+}
+
+TEST_F(StoreFiles, AShorterDrawingWrittenInPlaceCutsTheFileOnlyAtTheEnd) {
+  WriteBytes(Path("drawing"), Bytes(5000, 0xAB));
+  std::filesystem::create_hard_link(Path("drawing"), Path("other"));
+  ASSERT_EQ(SaveList(2, Path("drawing")), FileDone);
+  EXPECT_EQ(ReadBytes(Path("other")), FreshDrawingBytes);
+}
+
+// A small file system of its own mounted on a folder for the life of the
+// object (root only), so that it can be filled up.
+class SmallDisk {
+ public:
+  SmallDisk(const std::string& folder, const char* options) : folder_(folder) {
+    std::filesystem::create_directory(folder);
+    mounted_ = geteuid() == 0 && mount("tmpfs", folder.c_str(), "tmpfs", 0, options) == 0;
+  }
+  ~SmallDisk() {
+    if (mounted_) umount(folder_.c_str());
+  }
+  bool Mounted() const { return mounted_; }
+
+ private:
+  std::string folder_;
+  bool mounted_ = false;
+};
+
+// Fills the disk's blocks with one file and its inodes with empty ones.
+void FillUp(const std::string& folder) {
+  const Bytes block(4096, 0);
+  const int filler = open((folder + "/filler").c_str(), O_WRONLY | O_CREAT, 0600);
+  while (filler >= 0 && write(filler, block.data(), block.size()) > 0) {
+  }
+  if (filler >= 0) close(filler);
+  for (int i = 0;; ++i) {
+    const int empty = open((folder + "/empty" + std::to_string(i)).c_str(), O_WRONLY | O_CREAT, 0600);
+    if (empty < 0) break;
+    close(empty);
+  }
+}
+
+TEST_F(StoreFiles, SavesOntoAFullDiskLeaveEveryFileAsItWas) {
+  const std::string disk = Path("disk");
+  const SmallDisk small(disk, "size=256k,nr_inodes=32");
+  if (!small.Mounted()) {
+    GTEST_SKIP() << "mounting a file system takes root";
+  }
+  const Bytes old(4100, 0x21);
+  WriteBytes(disk + "/OLD.DAT", old);
+  WriteBytes(disk + "/HL.DAT", old);
+  std::filesystem::create_hard_link(disk + "/HL.DAT", disk + "/HL2.DAT");
+  FillUp(disk);
+  for (int i = 0; i < 1500; ++i) RecordObject(KindLine, static_cast<int16_t>(i), 2, 3, 4);
+  // No inode for a temporary file, no block for a longer drawing: refused.
+  for (const char* name : {"OLD.DAT", "HL.DAT", "HL2.DAT"}) {
+    EXPECT_EQ(SaveList(2, disk + "/" + name), FileNoRoom) << name;
+  }
+  for (const char* name : {"OLD.DAT", "HL.DAT", "HL2.DAT"}) {
+    EXPECT_EQ(ReadBytes(disk + "/" + name), old) << name;
+  }
+  // With room again, the same saves succeed.
+  std::filesystem::remove(disk + "/filler");
+  ASSERT_EQ(SaveList(2, disk + "/HL.DAT"), FileDone);
+  EXPECT_EQ(ReadBytes(disk + "/HL2.DAT").size(), 10u * (3 + 1500));
+  ASSERT_EQ(SaveList(2, disk + "/OLD.DAT"), FileDone);
+  EXPECT_EQ(ReadBytes(disk + "/OLD.DAT"), ReadBytes(disk + "/HL2.DAT"));
+}
+
+// Runs the save in a child process that an alarm ends, so that a save that
+// blocks fails the test instead of hanging it; exits with the result.
+[[noreturn]] void SaveOrHang(const std::string& file) {
+  alarm(10);
+  _exit(SaveList(2, file));
+}
+
+TEST_F(StoreFiles, PipesSocketsAndDevicesAreRefusedWithoutWaiting) {
+  ASSERT_EQ(mkfifo(Path("pipe").c_str(), 0600), 0);
+  ASSERT_EQ(mkfifo(Path("read_pipe").c_str(), 0600), 0);
+  // A pipe with a reader would take the bytes; it is refused all the same.
+  const int reader = open(Path("read_pipe").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  const int server = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socket_path = Path("socket");
+  ASSERT_LT(socket_path.size(), sizeof address.sun_path);
+  std::strcpy(address.sun_path, socket_path.c_str());
+  ASSERT_EQ(bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  const struct { std::string file; FileResult result; } cases[] = {
+      {Path("pipe"), FileNotRegular},
+      {Path("read_pipe"), FileNotRegular},
+      {socket_path, FileNotRegular},
+      {"/dev/zero", FileNotRegular},
+      {"/dev/null", FileDone},
+      {"/dev/full", FileWriteFailed},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EXIT(SaveOrHang(c.file), ::testing::ExitedWithCode(c.result), "") << c.file;
+  }
+  char byte;
+  EXPECT_EQ(read(reader, &byte, 1), 0) << "nothing was written into the pipe";
+  close(reader);
+  close(server);
+  EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"pipe", "read_pipe", "socket"}));
+}
+
 TEST(FileResultTextTest, EveryResultHasItsOwnText) {
-  const FileResult results[] = {FileDone,     FileNoSuchList, FileNotFound,    FileCannotOpen, FileEmpty,
-                                FileBadLength, FileReadFailed, FileCannotCreate, FileWriteFailed,
-                                FileInUseByProgram};
+  const FileResult results[] = {FileDone,        FileNoSuchList,     FileNotFound,   FileCannotOpen,
+                                FileEmpty,       FileBadLength,      FileReadFailed, FileCannotCreate,
+                                FileWriteFailed, FileInUseByProgram, FileNotRegular, FileNoRoom};
   std::vector<std::string> texts;
   for (FileResult r : results) texts.push_back(FileResultText(r));
   for (size_t i = 0; i < texts.size(); ++i) {

@@ -10,12 +10,16 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "vgadraw_file/text_reader.h"
 #include "vgadraw_file/text_writer.h"
 #include "store/object_list.h"
+#include "store/record_format.h"
+#include "store/record_kinds.h"
+#include "vgadraw_file/text_grammar.h"
 
 namespace fs = std::filesystem;
 
@@ -26,10 +30,9 @@ using Records = std::vector<ObjectRecord>;
 std::string Encode(const Records& records) {
   std::string bytes;
   for (const ObjectRecord& r : records) {
-    for (int16_t w : {r.Kind, r.Operand1, r.Operand2, r.Operand3, r.Operand4}) {
-      bytes.push_back(static_cast<char>(static_cast<uint16_t>(w) & 0xFF));
-      bytes.push_back(static_cast<char>(static_cast<uint16_t>(w) >> 8));
-    }
+    unsigned char record[RecordBytes];
+    EncodeRecord(r, record);
+    bytes.append(reinterpret_cast<const char*>(record), RecordBytes);
   }
   return bytes;
 }
@@ -148,6 +151,27 @@ TEST(TextFormTest, EachRecordIsWrittenByItsNameAndReadBack) {
     const std::string text = FileText(bytes);
     EXPECT_EQ(Body(text), c.text);
     EXPECT_EQ(Read(text), bytes);
+  }
+}
+
+// A kind the program knows but the text form does not name would be written
+// as a record line: not lost, but not readable either.
+TEST(TextFormTest, EveryKindButTextHasANameOfItsOwn) {
+  std::set<std::string_view> names;
+  for (const KindFacts& facts : KindTable) {
+    SCOPED_TRACE(facts.Name);
+    const TextKind* named = NamedKind(facts.Kind);
+    if (facts.Kind == KindText) {
+      EXPECT_EQ(named, nullptr);   // its statement takes a string
+      continue;
+    }
+    ASSERT_NE(named, nullptr);
+    EXPECT_EQ(KindNamed(named->Name), named);
+    names.insert(named->Name);
+  }
+  EXPECT_EQ(names.size(), std::size(TextKinds));
+  for (std::string_view word : {RecordWord, TextWord, IconWord, BytesWord}) {
+    EXPECT_EQ(KindNamed(word), nullptr) << word;
   }
 }
 

@@ -6,6 +6,9 @@
 #include <sstream>
 
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include "store/record_format.h"
 
 namespace fs = std::filesystem;
 
@@ -30,11 +33,9 @@ Records Join(std::initializer_list<Records> parts) {
 void WriteRecords(const fs::path& path, const Records& records) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   for (const ObjectRecord& r : records) {
-    for (int16_t word : {r.Kind, r.Operand1, r.Operand2, r.Operand3, r.Operand4}) {
-      const uint16_t w = static_cast<uint16_t>(word);
-      out.put(static_cast<char>(w & 0xFF));
-      out.put(static_cast<char>(w >> 8));
-    }
+    unsigned char bytes[RecordBytes];
+    EncodeRecord(r, bytes);
+    out.write(reinterpret_cast<const char*>(bytes), RecordBytes);
   }
 }
 
@@ -72,13 +73,15 @@ fs::path FileToolTest::Write(const std::string& name, const Records& records) co
   return Path(name);
 }
 
-ToolRun FileToolTest::Run(const std::vector<std::string>& args) const {
-  return RunIn(folder_, VGADRAW_FILE_TOOL, args);
+ToolRun FileToolTest::Run(const std::vector<std::string>& args, bool as_nobody) const {
+  return RunIn(folder_, VGADRAW_FILE_TOOL, args, as_nobody);
 }
 
 ToolRun FileToolTest::RunIn(const fs::path& folder, const fs::path& tool,
-                            const std::vector<std::string>& args) const {
-  std::string command = "cd " + Quote(folder.string()) + " && " + Quote(tool.string());
+                            const std::vector<std::string>& args, bool as_nobody) const {
+  const std::string user =
+      as_nobody && geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+  std::string command = "cd " + Quote(folder.string()) + " && " + user + Quote(tool.string());
   for (const std::string& arg : args) command += " " + Quote(arg);
   command += " >" + Quote(Path("tool.out").string()) + " 2>" + Quote(Path("tool.err").string());
   const int raw = std::system(command.c_str());

@@ -46,10 +46,12 @@ class FileToolTest : public SessionTest {
   std::filesystem::path Write(const std::string& name, const Records& records) const;
 
   // The tool with these arguments, run in the test's folder (or in the
-  // folder given, from a copy of the tool given).
-  ToolRun Run(const std::vector<std::string>& args) const;
+  // folder given, from a copy of the tool given); as the unprivileged user
+  // nobody (through setpriv) when asked and run as root, for the checks
+  // that root would pass.
+  ToolRun Run(const std::vector<std::string>& args, bool as_nobody = false) const;
   ToolRun RunIn(const std::filesystem::path& folder, const std::filesystem::path& tool,
-                const std::vector<std::string>& args) const;
+                const std::vector<std::string>& args, bool as_nobody = false) const;
 
   // Names in the folder other than the data links and the tool's output.
   std::vector<std::string> StrayFiles(const std::vector<std::string>& expected) const;

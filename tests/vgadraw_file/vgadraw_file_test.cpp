@@ -8,17 +8,21 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "desktop_commands/canvas_repaint.h"
 #include "platform/graphics/graphics.h"
 #include "program/drawing_settings.h"
 #include "store/list_files.h"
 #include "store/object_list.h"
+#include "store/replay_walk.h"
 #include "tests/fixture/session.h"
 #include "tests/vgadraw_file/tool_fixture.h"
 
@@ -300,6 +304,57 @@ TEST_F(FileToolTest, CheckWalksEveryIconOfAnIconsFile) {
   EXPECT_EQ(Run({"check", "icons", "--library", "icons"}).status, 3);
 }
 
+// An icon of identity and number holding the records, closed by its end.
+Records Icon(int16_t identity, int16_t number, const Records& records) {
+  return Join({{{identity, number, 0, 0, 0}, Head}, records, {End}});
+}
+
+ObjectRecord RefTo(int16_t identity, int16_t number) { return {KindIconRef0, 100, 100, identity, number}; }
+
+// A library's icons are checked one by one, each as a reference replays it;
+// what one icon's walk found is not looked for again inside another, except
+// where the other's nesting, budget or loops of references make it differ.
+TEST_F(FileToolTest, CheckOfALibraryFindsWhatEachIconsReplayMeets) {
+  Records library = {Head};
+  // A chain 5/1 -> 5/2 -> ... -> 5/20, the deepest first in the file.
+  for (int16_t k = 20; k >= 1; --k) {
+    library = Join({library, Icon(5, k, k < 20 ? Records{RefTo(5, static_cast<int16_t>(k + 1))} : Records{})});
+  }
+  // A loop 6/1 -> 6/2 -> 6/1, and 6/3 into it.
+  library = Join({library, Icon(6, 1, {RefTo(6, 2)}), Icon(6, 2, {RefTo(6, 1)}), Icon(6, 3, {RefTo(6, 1)})});
+  // 7/1 costs more than half the work a replay gives icons (each flood fill
+  // FloodFillWork): 7/2 draws it twice.
+  const int fills = MaxIconWork / FloodFillWork / 2 + 100;
+  library = Join({library, Icon(7, 1, Records(static_cast<size_t>(fills), {KindFloodFill, 5, 5, 15, 0})),
+                  Icon(7, 2, {RefTo(7, 1), RefTo(7, 1)}), Icon(7, 3, {RefTo(7, 2)})});
+  // Many icons referring to one that is missing and to one met before.
+  for (int16_t k = 1; k <= 2000; ++k) library = Join({library, Icon(8, k, {RefTo(9, 9), RefTo(7, 1)})});
+  Write("icons", library);
+  const ToolRun run = Run({"check", "icons"});
+  EXPECT_EQ(run.status, 1);
+  std::string expected =
+      // Walked from 5/4, 5/3, 5/2 and 5/1: the reference that is the 17th level.
+      "record 6: reference to icon 5/20 nests deeper than 16 icons: passed over\n"
+      "record 10: reference to icon 5/19 nests deeper than 16 icons: passed over\n"
+      "record 14: reference to icon 5/18 nests deeper than 16 icons: passed over\n"
+      "record 18: reference to icon 5/17 nests deeper than 16 icons: passed over\n"
+      // From 6/1 the reference in 6/2 goes back, from 6/2 the one in 6/1.
+      "record 86: reference to icon 6/1 recurses into the icon being drawn: passed over\n"
+      "record 82: reference to icon 6/2 recurses into the icon being drawn: passed over\n"
+      "the icons take more than the work one replay gives them (" + std::to_string(MaxIconWork) +
+      " units): the rest of the icons is not drawn\n";
+  // Each reference to the missing icon is its own finding, once.
+  // After the head, the chain, the loop, 7/1 to 7/3, and the header and head
+  // copy of 8/1.
+  const int first_ref = 1 + 79 + 12 + (fills + 3) + 5 + 4 + 2;
+  for (int k = 0; k < 2000; ++k) {
+    expected += "record " + std::to_string(first_ref + 5 * k) +
+                ": reference to icon 9/9, which is not in the library: draws nothing\n";
+  }
+  expected += "icons: icons file: vgadraw loads it; 2007 findings\n";
+  EXPECT_EQ(run.out, expected);
+}
+
 // Drawings that use every record kind, with and without a library.
 struct RenderCase {
   const char* name;
@@ -391,6 +446,13 @@ const RenderCase RenderCases[] = {
       {KindColour, 2, 0, 0, 0}, {KindFloodFill, 250, 100, 1, 0}, {KindFillPattern, 1, 0, 0, 0},
       {KindColour, 14, 0, 0, 0}, {KindFloodFill, 400, 300, 1, 0}, {KindColour, 7, 0, 0, 0},
       {KindFillPattern, 11, 0, 0, 0}, {KindFloodFill, 30, 30, 7, 0}},
+     {}},
+    // A fill whose region has thousands of holes, too large as a path: its
+    // pixels are written from the finished canvas, under the lines after it.
+    {"dense_fills",
+     {Head, {KindColour, 15, 0, 0, 0}, {KindFillPattern, 11, 0, 0, 0}, {KindFloodFill, 100, 100, 15, 0},
+      {KindColour, 14, 0, 0, 0}, {KindFillPattern, 10, 0, 0, 0}, {KindFloodFill, 101, 101, 15, 0},
+      {KindColour, 4, 0, 0, 0}, {KindLine, 0, 0, 300, 200}, {KindBar, 350, 250, 50, 50}},
      {}},
 };
 
@@ -575,10 +637,10 @@ TEST_F(SvgToolTest, EachRecordIsOneShapeOfItsKind) {
     int elements;                     // elements in the drawing's group
   };
   const ShapeCase cases[] = {
-      {"line", {{KindLine, 10, 10, 200, 100}}, {"<line x1=\"26\" y1=\"0\" x2=\"217\"", "transform=\"matrix(1 "}, 1},
+      {"line", {{KindLine, 10, 10, 200, 100}}, {"<line x1=\"26\" x2=\"217\"", "transform=\"matrix(1 "}, 1},
       {"steep_dashed",
        {{KindLineStyle, 3, 3, 0, 0}, {KindLine, 10, 300, 40, 10}},
-       {"<line x1=\"317\" y1=\"0\" x2=\"26\"", "stroke-width=\"3\" stroke-dasharray=\"5 3 5 3\""}, 1},
+       {"<line x1=\"317\" x2=\"26\"", "stroke-width=\"3\" stroke-dasharray=\"5 3 5 3\""}, 1},
       {"dotted", {{KindLineStyle, 1, 1, 0, 0}, {KindLine, 10, 10, 200, 10}}, {"stroke-dasharray=\"2 2 2 2 2 2 2 2\""}, 1},
       {"centre", {{KindLineStyle, 2, 1, 0, 0}, {KindLine, 10, 10, 200, 10}}, {"stroke-dasharray=\"6 3 4 3\""}, 1},
       // The user pattern the replay sets is 0: such a line draws nothing.
@@ -609,7 +671,12 @@ TEST_F(SvgToolTest, EachRecordIsOneShapeOfItsKind) {
     const std::string svg = ReadText(Path("out.svg"));
     const size_t start = svg.find("<g id=\"drawing\"");
     ASSERT_NE(start, std::string::npos);
-    const std::string group = svg.substr(start, svg.rfind("</g>") - start);
+    std::string group = svg.substr(start, svg.rfind("</g>") - start);
+    // A fill pattern is defined where it is first used: its definition is
+    // no shape of the record.
+    for (size_t defs = group.find("<defs>"); defs != std::string::npos; defs = group.find("<defs>")) {
+      group.erase(defs, group.find("</defs>", defs) + 7 - defs);
+    }
     size_t at = 0;
     for (const std::string& part : c.parts) {
       const size_t found = group.find(part, at);
@@ -647,6 +714,110 @@ TEST_F(SvgToolTest, PixelSvgConvertedBackIsTheProgramsCanvas) {
 
 // Runs repeated on the rows below merge: the empty canvas, a frame of one
 // colour round a plain panel, is five rectangles at any scale.
+// Texts of n characters, each after its own text record.
+Records Texts(int count, int16_t x, int16_t y, const std::string& text) {
+  Records all;
+  for (int i = 0; i < count; ++i) {
+    const Records one = Text(x, static_cast<int16_t>(y + (i * 37) % 300), text);
+    all.insert(all.end(), one.begin(), one.end());
+  }
+  return all;
+}
+
+// The SVG of the shapes never holds more than the pixels of the picture
+// before and after the replay, the shapes each record keeps (at most
+// RecordShapesLimit) and the fill patterns; crafted drawings whose shapes
+// would take thousands of times their size stay within it.
+TEST_F(FileToolTest, SvgOfTheShapesIsBoundedByTheDrawing) {
+  constexpr uintmax_t ShapesLimit = 64 * 1024;
+  constexpr uintmax_t PatternDefinitions = 12 * 16 * 600;
+  const std::string many(255, 'W');
+  const Records settings = {Head, {KindColour, 15, 1, 0, 0}};
+  const Records dense = Join({settings, {{KindFillPattern, 11, 0, 0, 0}, {KindFloodFill, 100, 100, 15, 0}}});
+  struct BoundCase {
+    const char* name;
+    Records drawing;
+    Records same_picture;   // a drawing whose SVG must be exactly as long, or empty
+    int shaped;             // how many records may keep shapes (-1: all)
+  };
+  const BoundCase cases[] = {
+      // A fill that changes no pixel adds nothing.
+      {"repeated_fills", Join({dense, Records(300, {KindFloodFill, 101, 101, 15, 0})}), dense, -1},
+      // Characters wholly outside the canvas add nothing.
+      {"long_texts", Join({settings, {{KindFont, 4, 0, 0, 0}, {KindCharSize, 10, 0, 0, 0}}, Texts(40, 10, 20, many)}),
+       Join({settings, {{KindFont, 4, 0, 0, 0}, {KindCharSize, 10, 0, 0, 0}}, Texts(40, 10, 20, many.substr(0, 12))}),
+       -1},
+      {"texts_outside", Join({settings, {{KindFont, 1, 0, 0, 0}, {KindCharSize, 4, 0, 0, 0}}, Texts(40, 3000, 20, many)}),
+       settings, -1},
+      // Fills that change every pixel of a region with thousands of holes.
+      {"alternating_dense_fills",
+       Join({dense, [] {
+               Records r;
+               for (int16_t i = 0; i < 40; ++i) {
+                 r.push_back({KindFillPattern, static_cast<int16_t>(9 + i % 2), 0, 0, 0});
+                 r.push_back({KindFloodFill, 101, 101, 15, 0});
+               }
+               return r;
+             }()}),
+       {}, static_cast<int>(dense.size())},
+  };
+  const auto size_of = [&](const std::string& file, const std::vector<std::string>& options) {
+    std::vector<std::string> args = {"render", file, "-o", "out.svg"};
+    args.insert(args.end(), options.begin(), options.end());
+    const ToolRun run = Run(args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    return fs::file_size(Path("out.svg"));
+  };
+  Write("empty", {Head});
+  const uintmax_t empty_pixels = size_of("empty", {"--pixels"});
+  for (const BoundCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Write("drawing", c.drawing);
+    const uintmax_t finished_pixels = size_of("drawing", {"--pixels"});
+    const uintmax_t shapes = size_of("drawing", {});
+    const uintmax_t shaped = c.shaped >= 0 ? static_cast<uintmax_t>(c.shaped) : c.drawing.size();
+    EXPECT_LE(shapes, empty_pixels + finished_pixels + ShapesLimit * shaped + PatternDefinitions);
+    if (!c.same_picture.empty()) {
+      Write("same", c.same_picture);
+      EXPECT_EQ(shapes, size_of("same", {}));
+    }
+  }
+  // The dense fills are too large as paths: they are left to the pixels.
+  EXPECT_NE(ReadText(Path("out.svg")).find("<g id=\"pixels\">"), std::string::npos);
+}
+
+// Under a memory limit that a large drawing exceeds, render ends with the
+// usual one-line error and leaves no file behind, not even a temporary one.
+TEST_F(FileToolTest, RunningOutOfMemoryEndsWithStatusFourAndNoFile) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer needs more address space than the limit gives";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "the address sanitizer needs more address space than the limit gives";
+#endif
+#endif
+  Write("large", Join({{Head}, Records(2000000, {KindLine, 1, 1, 50, 50})}));
+  Write("small", {Head, Colour15, {KindLine, 1, 1, 50, 50}});
+  for (const char* file : {"small", "large"}) {
+    SCOPED_TRACE(file);
+    const std::string command = "cd " + Quote(folder_.string()) + " && ulimit -v 60000 && " +
+                                Quote(VGADRAW_FILE_TOOL) + " render " + file + " -o out.svg 2>" +
+                                Quote(Path("tool.err").string());
+    const int raw = std::system(command.c_str());
+    const std::string err = ReadText(Path("tool.err"));
+    if (std::string(file) == "small") {
+      // The limit leaves a small drawing room enough.
+      EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << err;
+      fs::remove(Path("out.svg"));
+      continue;
+    }
+    ASSERT_TRUE(WIFEXITED(raw)) << err;
+    EXPECT_EQ(WEXITSTATUS(raw), 4) << err;
+    EXPECT_EQ(err, "vgadraw-file: out of memory\n");
+    EXPECT_EQ(StrayFiles({"large", "small"}), std::vector<std::string>{});
+  }
+}
+
 TEST_F(FileToolTest, SvgOfTheEmptyCanvasIsFiveRectangles) {
   Write("drawing", {Head});
   ClearList(IconLibraryList);
@@ -730,6 +901,97 @@ TEST_F(FileToolTest, BadOptionsAndOutputsFailWithOneLineAndNoFile) {
     EXPECT_EQ(StrayFiles({"drawing", "folder.png", "folder.svg"}), std::vector<std::string>{});
     EXPECT_TRUE(fs::is_empty(Path("folder.png")));
     EXPECT_TRUE(fs::is_empty(Path("folder.svg")));
+  }
+}
+
+mode_t ModeOf(const fs::path& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+// The output is written as vgadraw's save writes a file.
+TEST_F(FileToolTest, RenderWritesItsOutputAsASaveWould) {
+  const Records drawing = {Head, Colour15, {KindLine, 1, 1, 50, 50}};
+  const std::string old = "old picture";
+  struct OutputCase {
+    const char* name;
+    std::function<void()> prepare;
+    std::vector<std::string> args;
+    int status;
+    const char* message;
+    std::function<void()> check;
+    bool as_nobody = false;
+  };
+  const OutputCase cases[] = {
+      {"read_only_file_is_refused",
+       [&] {
+         std::ofstream(Path("ro.png")) << old;
+         fs::permissions(Path("ro.png"), fs::perms(0444));
+       },
+       {"render", "in.dat", "-o", "ro.png"}, 4, "may not be written",
+       [&] {
+         EXPECT_EQ(ReadText(Path("ro.png")), old);
+         EXPECT_EQ(ModeOf(Path("ro.png")), 0444u);
+       },
+       true},
+      {"link_is_written_through",
+       [&] {
+         std::ofstream(Path("real.png")) << old;
+         fs::permissions(Path("real.png"), fs::perms(0600));
+         fs::create_symlink("real.png", Path("link.png"));
+       },
+       {"render", "in.dat", "-o", "link.png"}, 0, "",
+       [&] {
+         EXPECT_TRUE(fs::is_symlink(Path("link.png")));
+         EXPECT_TRUE(ReadPng(Path("real.png")).ok);
+         EXPECT_EQ(ModeOf(Path("real.png")), 0600u);
+       }},
+      {"mode_is_kept",
+       [&] {
+         std::ofstream(Path("shared.svg")) << old;
+         fs::permissions(Path("shared.svg"), fs::perms(0664));
+       },
+       {"render", "in.dat", "-o", "shared.svg"}, 0, "",
+       [&] {
+         EXPECT_NE(ReadText(Path("shared.svg")).find("<svg"), std::string::npos);
+         EXPECT_EQ(ModeOf(Path("shared.svg")), 0664u);
+       }},
+      {"own_input_is_refused",
+       [&] { WriteRecords(Path("self.png"), drawing); },
+       {"render", "self.png", "-o", "self.png"}, 4, "it is the file self.png",
+       [&] { EXPECT_EQ(ReadText(Path("self.png")).size(), 30u); }},
+      {"input_through_a_link_is_refused",
+       [&] {
+         WriteRecords(Path("self.svg"), drawing);
+         fs::create_symlink("self.svg", Path("alias.svg"));
+       },
+       {"render", "self.svg", "-o", "alias.svg"}, 4, "it is the file self.svg",
+       [&] { EXPECT_EQ(ReadText(Path("self.svg")).size(), 30u); }},
+      {"input_under_another_name_is_refused",
+       [&] {
+         WriteRecords(Path("first.dat"), drawing);
+         fs::create_hard_link(Path("first.dat"), Path("second.png"));
+       },
+       {"render", "first.dat", "-o", "second.png"}, 4, "it is the file first.dat",
+       [&] { EXPECT_EQ(ReadText(Path("second.png")).size(), 30u); }},
+      {"library_is_refused",
+       [&] { WriteRecords(Path("lib.svg"), {Head}); },
+       {"render", "in.dat", "--library", "lib.svg", "-o", "lib.svg"}, 4, "it is the file lib.svg",
+       [&] { EXPECT_EQ(ReadText(Path("lib.svg")).size(), 10u); }},
+  };
+  for (const OutputCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Write("in.dat", drawing);
+    c.prepare();
+    if (c.as_nobody) fs::permissions(folder_, fs::perms(0777));
+    const ToolRun run = Run(c.args, c.as_nobody);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    c.check();
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder_)) {
+      EXPECT_EQ(entry.path().filename().string().find(".~"), std::string::npos)
+          << "a temporary file is left: " << entry.path();
+    }
   }
 }
 

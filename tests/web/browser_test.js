@@ -822,6 +822,11 @@ testCase('AfterOneVisitVgadrawIsInstallableStartsWithTheServerStoppedAndUpdatesI
     fs.writeFileSync(path.join(site, 'service-worker.js'), worker.replace(version, newVersion));
     const index = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
     fs.writeFileSync(path.join(site, 'index.html'), index.replace('<title>', '<title>(new) '));
+    // The server dates its files to the second and answers a browser that
+    // asks whether the worker changed since then from those dates: the new
+    // build is dated a minute after the old, as a build made later is.
+    const later = new Date(fs.statSync(path.join(site, 'vgadraw.js')).mtimeMs + 60000);
+    for (const name of ['service-worker.js', 'index.html']) fs.utimesSync(path.join(site, name), later, later);
     server = await startServer(site, port);
     await s.reload();
     await expectKeptBuild(newVersion, 'the new build kept in place of the old');

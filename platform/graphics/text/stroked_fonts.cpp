@@ -1,14 +1,11 @@
 #include "platform/graphics/text/stroked_fonts.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/files/data_files.h"
+#include "platform/files/file_reader.h"
 #include "platform/files/files_in_use.h"
 #include "platform/graphics/text/glyph_raster.h"
 
@@ -37,26 +34,10 @@ FontCache Cache;
 bool ReadFontFile(const char* name, std::vector<uint8_t>& bytes) {
   const std::string path = FindDataFile(name);
   if (path.empty()) return false;
-  int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat info;
-  bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-  if (ok) {
-    NoteFileInUse(info.st_dev, info.st_ino);
-    size_t want = static_cast<uint64_t>(info.st_size) < MaxFontFileBytes
-                      ? static_cast<size_t>(info.st_size)
-                      : MaxFontFileBytes;
-    bytes.resize(want);
-    size_t got = 0;
-    while (got < want) {
-      ssize_t n = read(fd, bytes.data() + got, want - got);
-      if (n <= 0) break;
-      got += static_cast<size_t>(n);
-    }
-    bytes.resize(got);
-  }
-  close(fd);
-  return ok;
+  ReadDetails details;
+  if (ReadRegularFile(path, bytes, MaxFontFileBytes, &details) != ReadResult::Done) return false;
+  NoteFileInUse(details.Device, details.Inode);
+  return true;
 }
 
 }  // namespace
