@@ -13,33 +13,18 @@
 #include "platform/files/file_writer.h"
 #include "platform/files/files_in_use.h"
 #include "store/object_list.h"
+#include "store/record_format.h"
 
 namespace {
 
-constexpr size_t RecordBytes = 10;
 using Bytes = std::vector<unsigned char>;
-
-void PutWord(unsigned char* out, int16_t value) {
-  const uint16_t word = static_cast<uint16_t>(value);
-  out[0] = static_cast<unsigned char>(word & 0xFF);
-  out[1] = static_cast<unsigned char>(word >> 8);
-}
-
-int16_t GetWord(const unsigned char* in) {
-  return static_cast<int16_t>(static_cast<uint16_t>(in[0] | (in[1] << 8)));
-}
 
 // The bytes of the file of the list: every node from the head on.
 Bytes ListBytes(const ObjectList& list) {
   Bytes bytes;
   for (const ObjectNode* node = list.Head; node != nullptr; node = NextInList(list, node)) {
-    const ObjectRecord& r = node->Record;
     unsigned char record[RecordBytes];
-    PutWord(record + 0, r.Kind);
-    PutWord(record + 2, r.Operand1);
-    PutWord(record + 4, r.Operand2);
-    PutWord(record + 6, r.Operand3);
-    PutWord(record + 8, r.Operand4);
+    EncodeRecord(node->Record, record);
     bytes.insert(bytes.end(), record, record + RecordBytes);
   }
   return bytes;
@@ -239,9 +224,7 @@ FileResult LoadList(int n, const std::string& name) {
   ClearList(n);
   ObjectList& list = ObjectLists[n];
   for (size_t at = 0; at < bytes.size(); at += RecordBytes) {
-    const unsigned char* in = bytes.data() + at;
-    const ObjectRecord r = {GetWord(in), GetWord(in + 2), GetWord(in + 4), GetWord(in + 6),
-                            GetWord(in + 8)};
+    const ObjectRecord r = DecodeRecord(bytes.data() + at);
     // The first record is the saved list's head, which the list has already.
     const bool head = at == 0 && r.Kind >= KindHead;
     if (!head) AppendRecord(list, r);

@@ -17,30 +17,10 @@ uint16_t Word(int16_t value) { return static_cast<uint16_t>(value); }
 
 void ApplyFillStyle() { SetDrawingFill(Word(ReplayState.FillPattern), Word(ReplayState.Colour)); }
 
-// The one replay loop: every step of the walk carried out, shown to the
-// watcher before and after.
-void RunWalk(ReplayWalk& walk, ReplayWatcher& watcher) {
-  ReplayWalkStep step;
-  while (NextReplayStep(walk, step)) {
-    watcher.Before(step);
-    CarryOutReplayStep(walk, step);
-    watcher.After(step);
-  }
-  LastIconWorkLeft = walk.IconWorkLeft;
-  LastIconSearchStepsLeft = walk.IconSearchStepsLeft;
-}
-
-class NoWatcher final : public ReplayWatcher {};
-
-}  // namespace
-
-void ReplayRange(const ObjectNode* first, const ObjectNode* last) {
-  ReplayWalk walk;
-  StartReplayWalk(walk, first, last);
-  NoWatcher none;
-  RunWalk(walk, none);
-}
-
+// One step of a replay walk carried out on the graphics device: a record
+// through ApplyRecord (a text with the characters the walk collected), a
+// range's start keeping the text style in force and its end putting it back
+// and setting solid thin lines.
 void CarryOutReplayStep(ReplayWalk& walk, const ReplayWalkStep& step) {
   switch (step.Kind) {
     case StepRangeStart:
@@ -65,6 +45,14 @@ void CarryOutReplayStep(ReplayWalk& walk, const ReplayWalkStep& step) {
   }
 }
 
+// What a redraw puts back when it ends.
+struct RedrawKept {
+  TextSettingsType Text;
+  int16_t ClipLeft, ClipTop, ClipRight, ClipBottom;
+};
+
+// The device set up as RedrawDrawing draws, and the walk over the
+// DrawingList started.
 void StartRedraw(ReplayWalk& walk, RedrawKept& kept) {
   GetTextSettings(kept.Text);
   GetClipWindow(kept.ClipLeft, kept.ClipTop, kept.ClipRight, kept.ClipBottom);
@@ -80,6 +68,30 @@ void FinishRedraw(const ReplayWalk& walk, const RedrawKept& kept) {
   LastIconSearchStepsLeft = walk.IconSearchStepsLeft;
   SetClipWindow(kept.ClipLeft, kept.ClipTop, kept.ClipRight, kept.ClipBottom);
   SetTextStyle(static_cast<uint16_t>(kept.Text.font), HorizDir, kept.Text.char_size);
+}
+
+// The one replay loop: every step of the walk carried out, shown to the
+// watcher before and after.
+void RunWalk(ReplayWalk& walk, ReplayWatcher& watcher) {
+  ReplayWalkStep step;
+  while (NextReplayStep(walk, step)) {
+    watcher.Before(step);
+    CarryOutReplayStep(walk, step);
+    watcher.After(step);
+  }
+  LastIconWorkLeft = walk.IconWorkLeft;
+  LastIconSearchStepsLeft = walk.IconSearchStepsLeft;
+}
+
+class NoWatcher final : public ReplayWatcher {};
+
+}  // namespace
+
+void ReplayRange(const ObjectNode* first, const ObjectNode* last) {
+  ReplayWalk walk;
+  StartReplayWalk(walk, first, last);
+  NoWatcher none;
+  RunWalk(walk, none);
 }
 
 void RedrawDrawing(ReplayWatcher& watcher) {

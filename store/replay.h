@@ -46,23 +46,6 @@ class ReplayWatcher {
 // RedrawDrawing, every step shown to watcher.
 void RedrawDrawing(ReplayWatcher& watcher);
 
-// RedrawDrawing in steps, for a caller that carries out each step itself:
-// StartRedraw sets the device up as RedrawDrawing does and starts the walk
-// over the DrawingList; the caller carries out every NextReplayStep with
-// CarryOutReplayStep; FinishRedraw puts back what StartRedraw kept.
-struct RedrawKept {
-  TextSettingsType Text;
-  int16_t ClipLeft, ClipTop, ClipRight, ClipBottom;
-};
-void StartRedraw(ReplayWalk& walk, RedrawKept& kept);
-void FinishRedraw(const ReplayWalk& walk, const RedrawKept& kept);
-
-// Carries out one step of a replay walk (store/replay_walk.h) on the
-// graphics device, as the replay does: a record through ApplyRecord (a text
-// with the characters the walk collected), a range's start keeping the text
-// style in force and its end putting it back and setting solid thin lines.
-void CarryOutReplayStep(ReplayWalk& walk, const ReplayWalkStep& step);
-
 // Carries out one record; text is drawn only for KindText.
 void ApplyRecord(int16_t kind, int16_t a1, int16_t a2, int16_t a3, int16_t a4,
                  std::string_view text);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -14,7 +15,7 @@
 #include "vgadraw_file/svg_writer.h"
 #include "platform/files/file_writer.h"
 #include "program/words.h"
-#include "store/ellipse_frame.h"
+#include "store/record_geometry.h"
 #include "store/object_list.h"
 #include "store/replay.h"
 #include "store/replay_state.h"
@@ -27,8 +28,6 @@ constexpr size_t PixelRectBytes = 56;
 // Shapes up to this size are kept without a look at the pixels they paint.
 constexpr size_t PixelsCompared = 1024;
 
-int16_t ScreenX(int16_t x) { return WrapAdd(DrawingOriginX, x); }
-int16_t ScreenY(int16_t y) { return WrapAdd(DrawingOriginY, y); }
 
 // The replay into shapes: the writer, the picture's visible box, the boxes
 // of records left to the finished pixels, and the canvas as it was before a
@@ -51,31 +50,24 @@ PixelBox WriteRecord(DrawingSvg& svg, const ReplayWalkStep& step) {
   GetFillSettings(fill);
   const uint16_t colour = GetColor();
   SvgShapeWriter& shapes = svg.Shapes;
+  const RecordGeometry g = GeometryOf(r);
+  const FrameShape& f = g.Frame;
   switch (static_cast<ObjectKind>(r.Kind)) {
     case KindLine:
-      return shapes.Line(ScreenX(r.Operand1), ScreenY(r.Operand2), ScreenX(r.Operand3),
-                         ScreenY(r.Operand4), line, colour);
+      return shapes.Line(g.X, g.Y, g.X2, g.Y2, line, colour);
     case KindPolylineVertex:
-      return shapes.Line(ReplayState.PenX, ReplayState.PenY, ScreenX(r.Operand1), ScreenY(r.Operand2),
-                         line, colour);
+      return shapes.Line(ReplayState.PenX, ReplayState.PenY, g.X, g.Y, line, colour);
     case KindRectangle:
-      return shapes.Rectangle(ScreenX(r.Operand1), ScreenY(WrapAdd(r.Operand2, r.Operand4)),
-                              ScreenX(WrapAdd(r.Operand1, r.Operand3)), ScreenY(r.Operand2), line,
-                              colour);
+      return shapes.Rectangle(f.Left, f.Bottom, f.Right, f.Top, line, colour);
     case KindBar:
-      return shapes.Bar(ScreenX(r.Operand1), ScreenY(WrapAdd(r.Operand2, r.Operand4)),
-                        ScreenX(WrapAdd(r.Operand1, r.Operand3)), ScreenY(r.Operand2), fill);
+      return shapes.Bar(f.Left, f.Bottom, f.Right, f.Top, fill);
     case KindEllipse:
-    case KindFilledEllipse: {
-      int16_t cx, cy;
-      uint16_t rx, ry;
-      EllipseInFrame(ScreenX(r.Operand1), ScreenY(r.Operand2), r.Operand3, r.Operand4, cx, cy, rx,
-                     ry);
-      return shapes.Ellipse(cx, cy, rx, ry, r.Kind == KindFilledEllipse, line, colour, fill);
-    }
+    case KindFilledEllipse:
+      return shapes.Ellipse(f.CentreX, f.CentreY, f.RadiusX, f.RadiusY, r.Kind == KindFilledEllipse,
+                            line, colour, fill);
     case KindText:
-      return shapes.Text(ScreenX(r.Operand1), ScreenY(r.Operand2),
-                         std::string_view(step.Text, static_cast<size_t>(step.TextLength)), colour);
+      return shapes.Text(g.X, g.Y, std::string_view(step.Text, static_cast<size_t>(step.TextLength)),
+                         colour);
     // Settings and markers draw nothing; a polyline's start moves the pen,
     // a flood fill is written once it has been carried out, and an icon is
     // written record by record as the walk enters it.
@@ -97,15 +89,11 @@ PixelBox WriteRecord(DrawingSvg& svg, const ReplayWalkStep& step) {
   return {0, 0, -1, -1};
 }
 
-// Carries out the flood fill and writes the region it painted, as one path
-// in the fill it painted: every pixel it reached, even those it gave the
-// colour they already had; nothing when it changed no pixel.
-PixelBox FloodFillRegion(DrawingSvg& svg, ReplayWalk& walk, const ReplayWalkStep& step) {
-  FillSettingsType fill;
-  GetFillSettings(fill);
+// Writes the region the flood fill just carried out painted, as one path in
+// the fill it painted (fill): every pixel it reached, even those it gave the
+// colour they already had; nothing when it changed no pixel of svg.Before.
+PixelBox FloodFillRegion(DrawingSvg& svg, const FillSettingsType& fill) {
   const uint8_t* pixels = FramebufferPixels();
-  svg.Before.assign(pixels, pixels + ScreenWidth * ScreenHeight);
-  CarryOutReplayStep(walk, step);
   int16_t x1, y1, x2, y2;
   if (!FloodFillReachBox(x1, y1, x2, y2)) return {0, 0, -1, -1};
   bool changed = false;
@@ -151,24 +139,55 @@ void KeepOrPatch(DrawingSvg& svg, const PixelBox& painted) {
   svg.Patch = Union(svg.Patch, box);
 }
 
-// The redraw of RedrawDrawing, each record also written as its shape.
-void ReplayIntoSvg(DrawingSvg& svg, ReplayWalk& walk) {
-  ReplayWalkStep step;
-  while (NextReplayStep(walk, step)) {
-    if (step.Kind != StepRecord) {
-      CarryOutReplayStep(walk, step);
-      continue;
-    }
-    svg.Out.BeginHeld();
-    if (step.Record.Kind == KindFloodFill) {
-      KeepOrPatch(svg, FloodFillRegion(svg, walk, step));
-      continue;
-    }
-    const PixelBox painted = WriteRecord(svg, step);
-    CarryOutReplayStep(walk, step);
-    KeepOrPatch(svg, painted);
+// The redraw of RedrawDrawing, each record also written as its shapes.
+class SvgReplay final : public ReplayWatcher {
+ public:
+  SvgReplay(SvgWriter& out, SvgPaints& paints, const PixelBox& picture)
+      : out_(out), paints_(paints), picture_(picture) {}
+
+  // Once the redraw has set the canvas's clip window: the clip path, and
+  // the drawing's group opened.
+  void Start() override {
+    int16_t l, t, r, b;
+    GetClipWindow(l, t, r, b);
+    out_.Put("<defs><clipPath id=\"canvas\"><rect x=\"").Int(l).Put("\" y=\"").Int(t);
+    out_.Put("\" width=\"").Int(r - l + 1).Put("\" height=\"").Int(b - t + 1).Put("\"/></clipPath></defs>\n");
+    out_.Put("<g id=\"drawing\" clip-path=\"url(#canvas)\" fill=\"none\">\n");
+    const PixelBox visible = Intersect({l, t, r, b}, picture_);
+    svg_.emplace(DrawingSvg{out_, SvgShapeWriter(out_, paints_, visible), visible, {0, 0, -1, -1}, {}});
   }
-}
+
+  // A record's shapes are written before it is carried out, in the settings
+  // in force; a flood fill's once it has been, from what it reached.
+  void Before(const ReplayWalkStep& step) override {
+    if (step.Kind != StepRecord) return;
+    svg_->Out.BeginHeld();
+    if (step.Record.Kind == KindFloodFill) {
+      GetFillSettings(fill_);
+      const uint8_t* pixels = FramebufferPixels();
+      svg_->Before.assign(pixels, pixels + ScreenWidth * ScreenHeight);
+      return;
+    }
+    painted_ = WriteRecord(*svg_, step);
+  }
+
+  void After(const ReplayWalkStep& step) override {
+    if (step.Kind != StepRecord) return;
+    if (step.Record.Kind == KindFloodFill) painted_ = FloodFillRegion(*svg_, fill_);
+    KeepOrPatch(*svg_, painted_);
+  }
+
+  // Where records were too large as shapes: their finished pixels.
+  PixelBox Patch() const { return svg_ ? svg_->Patch : PixelBox{0, 0, -1, -1}; }
+
+ private:
+  SvgWriter& out_;
+  SvgPaints& paints_;
+  PixelBox picture_;
+  std::optional<DrawingSvg> svg_;
+  FillSettingsType fill_{};
+  PixelBox painted_{0, 0, -1, -1};
+};
 
 void WriteHeader(SvgWriter& out, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int scale) {
   const int w = x2 - x1 + 1, h = y2 - y1 + 1;
@@ -197,21 +216,11 @@ bool WriteDrawingSvg(const std::string& path, int16_t x1, int16_t y1, int16_t x2
   WritePixelRects(out, x1, y1, x2, y2, 1, x1, y1);
   out.Put("</g>\n");
 
-  ReplayWalk walk;
-  RedrawKept kept;
-  StartRedraw(walk, kept);
-  int16_t l, t, r, b;
-  GetClipWindow(l, t, r, b);
-  out.Put("<defs><clipPath id=\"canvas\"><rect x=\"").Int(l).Put("\" y=\"").Int(t);
-  out.Put("\" width=\"").Int(r - l + 1).Put("\" height=\"").Int(b - t + 1).Put("\"/></clipPath></defs>\n");
-  out.Put("<g id=\"drawing\" clip-path=\"url(#canvas)\" fill=\"none\">\n");
-  const PixelBox visible = Intersect({l, t, r, b}, {x1, y1, x2, y2});
-  DrawingSvg svg{out, SvgShapeWriter(out, paints, visible), visible, {0, 0, -1, -1}, {}};
-  ReplayIntoSvg(svg, walk);
-  FinishRedraw(walk, kept);
-  if (!svg.Patch.Empty()) {
+  SvgReplay replay(out, paints, {x1, y1, x2, y2});
+  RedrawDrawing(replay);
+  const PixelBox p = replay.Patch();
+  if (!p.Empty()) {
     // The finished pixels where records were too large as shapes.
-    const PixelBox& p = svg.Patch;
     out.Put("<g id=\"pixels\">\n");
     WritePixelRects(out, p.Left, p.Top, p.Right, p.Bottom, 1, p.Left, p.Top);
     out.Put("</g>\n");

@@ -4,16 +4,7 @@
 #include <vector>
 
 #include "platform/files/file_reader.h"
-
-namespace {
-
-constexpr size_t RecordBytes = 10;
-
-int16_t GetWord(const unsigned char* in) {
-  return static_cast<int16_t>(static_cast<uint16_t>(in[0] | (in[1] << 8)));
-}
-
-}  // namespace
+#include "store/record_format.h"
 
 FileResult LoadFileRecords(int list, const std::string& name, FileRecords& file) {
   file.Records.clear();
@@ -25,9 +16,7 @@ FileResult LoadFileRecords(int list, const std::string& name, FileRecords& file)
   // The loader has just checked the file; one that changed since is a failed read.
   if (failed || bytes.empty() || bytes.size() % RecordBytes != 0) return FileReadFailed;
   for (size_t at = 0; at < bytes.size(); at += RecordBytes) {
-    const unsigned char* r = bytes.data() + at;
-    file.Records.push_back({GetWord(r), GetWord(r + 2), GetWord(r + 4), GetWord(r + 6),
-                            GetWord(r + 8)});
+    file.Records.push_back(DecodeRecord(bytes.data() + at));
   }
   file.HeadReplaced = file.Records.front().Kind >= KindHead;
   return FileDone;

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/graphics/line_raster.h"
+
 namespace {
 
 // A line's pixels lie on its centre line rounded across the minor axis; where
@@ -21,8 +23,6 @@ double TieNudge(int32_t n) {
 }
 
 int Sign(int32_t v) { return v < 0 ? -1 : 1; }
-
-bool PatternBit(uint16_t pattern, int32_t index) { return (pattern >> (15 - (index & 15))) & 1; }
 
 // The rasteriser draws a curve as chords inside it, which drops pixels whose
 // centres lie just inside the curve; ellipses and the arcs of their insides
@@ -104,13 +104,10 @@ PixelBox SvgShapeWriter::Line(int32_t xs, int32_t ys, int32_t xe, int32_t ye,
   const int width = line.thickness == ThickWidth ? ThickWidth : NormWidth;
   const PixelBox box = Intersect(BoxOf(xs, ys, xe, ye, width / 2), clip_);
   if (line.pattern == 0 || box.Empty()) return {0, 0, -1, -1};
-  const bool x_major = std::abs(xe - xs) >= std::abs(ye - ys);
-  const int32_t as = x_major ? xs : ys, bs = x_major ? ys : xs;
-  const int32_t ae = x_major ? xe : ye, be = x_major ? ye : xe;
-  const bool reversed = as > ae;
   // L is the end with the smaller major coordinate, R the other.
-  const int32_t al = reversed ? ae : as, bl = reversed ? be : bs;
-  const int32_t ar = reversed ? as : ae, br = reversed ? bs : be;
+  const LineAxes axes = AxesOf(xs, ys, xe, ye);
+  const bool x_major = axes.x_major, reversed = axes.reversed;
+  const int32_t al = axes.a1, bl = axes.b1, ar = axes.a2, br = axes.b2;
   const int32_t n = ar - al;
   const double slope = n > 0 ? static_cast<double>(br - bl) / n : 0.0;
   const double offset = bl + 0.5 - slope * (al + 0.5) + Sign(br - bl) * TieNudge(n);
