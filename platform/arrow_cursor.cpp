@@ -23,6 +23,17 @@ constexpr const char* Arrow[] = {
     "     BWWB",
     "      BB",
 };
+constexpr int LongestRow() {
+  int longest = 0;
+  for (const char* line : Arrow) {
+    int length = 0;
+    while (line[length] != '\0') ++length;
+    longest = length > longest ? length : longest;
+  }
+  return longest;
+}
+static_assert(sizeof Arrow / sizeof Arrow[0] == ArrowCursorHeight);
+static_assert(LongestRow() == ArrowCursorWidth);
 constexpr uint8_t Black = 0;
 constexpr uint8_t White = 15;
 }  // namespace

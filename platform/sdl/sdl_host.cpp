@@ -84,11 +84,11 @@ void ExitIfClosed() {
   if (Host.exit_on_close && InputQuitRequested()) std::exit(0);
 }
 
-// Takes the waiting events and presents what changed; true when the screen
-// is out of date and must be presented soon.
-bool Update() {
+// Takes the waiting events (unless told not to) and presents what changed;
+// true when the screen is out of date and must be presented soon.
+bool Update(bool take_events = true) {
   SDL_Event event;
-  while (SDL_PollEvent(&event)) HandleEvent(event);
+  while (take_events && SDL_PollEvent(&event)) HandleEvent(event);
   ExitIfClosed();
   uint64_t now = SDL_GetTicks64();
   SpeakerIdle(now);
@@ -122,10 +122,12 @@ void Rest(bool stale) {
   Update();
 }
 
-// One poll of the program: updates, and rests while the program waits.
+// One poll of the program: updates, and rests while the program waits. The
+// quiet polls before a rest leave the events to it: an event that comes in
+// the few microseconds they take is taken at the rest, which looks first.
 void Poll() {
   Open();
-  bool stale = Update();
+  bool stale = Update(Host.idle.quiet_polls == 0);
   if (IdleMayRest(Host.idle, FramebufferGeneration(), MouseCursorShown())) Rest(stale);
 }
 

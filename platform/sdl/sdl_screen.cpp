@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/host.h"
@@ -34,7 +36,18 @@ bool FetchSurface() {
   for (int x = 0; x < Screen.frame.w; ++x) {
     Screen.source_x[x] = static_cast<int>(int64_t{x} * ScreenWidth / Screen.frame.w);
   }
-  SDL_FillRect(Screen.surface, nullptr, SDL_MapRGB(Screen.surface->format, 0, 0, 0));
+  // Black around the picture; the picture's own pixels are all written by
+  // the first present.
+  const FrameRect& f = Screen.frame;
+  const int w = Screen.surface->w, h = Screen.surface->h;
+  const SDL_Rect borders[] = {{0, 0, w, f.y},
+                              {0, f.y + f.h, w, h - f.y - f.h},
+                              {0, f.y, f.x, f.h},
+                              {f.x + f.w, f.y, w - f.x - f.w, f.h}};
+  const Uint32 black = SDL_MapRGB(Screen.surface->format, 0, 0, 0);
+  for (const SDL_Rect& border : borders) {
+    if (border.w > 0 && border.h > 0) SDL_FillRect(Screen.surface, &border, black);
+  }
   Screen.fresh = true;
   return true;
 }
@@ -132,6 +145,24 @@ bool DisplayNamed() {
   return false;
 }
 
+// Starts SDL's video. The keyboard's text reaches the program as printable
+// ASCII only, so SDL's X input method is opened in the C locale, whose
+// compose table still makes ASCII characters of the dead keys: the table of
+// a UTF-8 locale holds thousands of sequences, and reading it took more
+// than a third of the time to the first frame.
+bool InitVideo() {
+  const char* previous = std::getenv("LC_ALL");
+  const std::string kept = previous ? previous : "";
+  setenv("LC_ALL", "C", 1);
+  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (previous) {
+    setenv("LC_ALL", kept.c_str(), 1);
+  } else {
+    unsetenv("LC_ALL");
+  }
+  return started;
+}
+
 }  // namespace
 
 bool ScreenOpen(const uint8_t* first_frame) {
@@ -144,7 +175,7 @@ bool ScreenOpen(const uint8_t* first_frame) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // A drawing program has no reason to keep the screen saver away.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  if (!InitVideo()) return false;
   SDL_Rect usable;
   int scale = 1;
   if (SDL_GetDisplayUsableBounds(0, &usable) == 0) scale = WindowScale(usable.w, usable.h);
@@ -156,9 +187,6 @@ bool ScreenOpen(const uint8_t* first_frame) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
-  SDL_SetWindowMinimumSize(Screen.window, ScreenWidth / 4, ScreenHeight / 4);
-  // The host draws its own cursor, only while the program shows it.
-  SDL_ShowCursor(SDL_DISABLE);
   ScreenInvalidate();
   SDL_Rect all;
   const bool written =
@@ -169,6 +197,10 @@ bool ScreenOpen(const uint8_t* first_frame) {
   } else {
     ScreenInvalidate();
   }
+  // After the first frame, which they need not hold up.
+  SDL_SetWindowMinimumSize(Screen.window, ScreenWidth / 4, ScreenHeight / 4);
+  // The host draws its own cursor, only while the program shows it.
+  SDL_ShowCursor(SDL_DISABLE);
   return true;
 }
 

@@ -90,6 +90,7 @@ TEST_F(FramePresenterTest, TheChangedBoxHoldsExactlyThePixelsThatDiffer) {
       {"the cursor moved", [](FramePresenter&) {}, true, 130, 90, false},
       {"the cursor moved off the right edge", [](FramePresenter&) {}, true, 635, 475, false},
       {"the cursor hidden", [](FramePresenter&) {}, false, 635, 475, false},
+      {"the cursor shown again elsewhere", [](FramePresenter&) {}, true, 20, 30, false},
       {"a bar drawn and the cursor shown", [](FramePresenter&) {
          SetFillStyle(SolidFill, 2);
          Bar(10, 400, 50, 420);
