@@ -794,9 +794,12 @@ testCase('AfterOneVisitVgadrawIsInstallableStartsWithTheServerStoppedAndUpdatesI
   // Waits until the page is controlled by a worker and the caches are the
   // one of the version, with every file.
   const expectKeptBuild = (v, what) => waitFor(async () => {
+    // Only a cache that is the one left is opened to count its files:
+    // opening one that a worker is removing would make it again, empty.
     const seen = await s.page.evaluate(async () => {
-      const out = [];
-      for (const name of await caches.keys()) out.push(name + ' ' + (await (await caches.open(name)).keys()).length);
+      const names = await caches.keys();
+      const out = names.length === 1 ? [names[0] + ' ' + (await (await caches.open(names[0])).keys()).length]
+                                     : names;
       return {controlled: navigator.serviceWorker.controller !== null, caches: out.join()};
     });
     return seen.controlled && seen.caches === 'vgadraw-' + v + ' ' + files ? null
