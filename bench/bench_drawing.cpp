@@ -47,4 +47,3 @@ void BuildMixedDrawing(int records) {
     }
   }
 }
-

@@ -6,8 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_drawing.h"
-#include "desktop_commands/click_dispatch.h"
 #include "desktop/desktop_layout.h"
+#include "desktop_commands/click_dispatch.h"
 #include "devices/mouse.h"
 #include "platform/script/script_host.h"
 #include "settings/drawing_commands.h"
@@ -78,6 +78,6 @@ void BM_SetGridToRepaintedCanvas(benchmark::State& state) {
 }
 BENCHMARK(BM_SetGridToRepaintedCanvas)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}   // namespace
 
 BENCHMARK_MAIN();

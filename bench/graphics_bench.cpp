@@ -106,9 +106,9 @@ int64_t EllipsePixels(const std::vector<Shape>& ellipses) {
 // Reports "time_per_pixel": CPU seconds per iteration over the pixels one
 // iteration lights (printed as e.g. 1.5ns).
 void ReportTimePerPixel(benchmark::State& state, int64_t pixels) {
-  state.counters["time_per_pixel"] =
-      benchmark::Counter(static_cast<double>(pixels),
-                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["time_per_pixel"] = benchmark::Counter(
+      static_cast<double>(pixels),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // 10,000 lines between random points of the screen, per iteration.
@@ -173,7 +173,7 @@ void BM_PatternedBars1000(benchmark::State& state) {
   }
 }
 
-}  // namespace
+}   // namespace
 
 BENCHMARK(BM_FloodFillSolid)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FloodFillHatch)->Unit(benchmark::kMillisecond);

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "bench/bench_drawing.h"
-#include "vgadraw_file/many_files.h"
 #include "store/list_files.h"
 #include "store/object_list.h"
+#include "vgadraw_file/many_files.h"
 
 extern char** environ;
 
@@ -43,7 +43,8 @@ std::vector<std::string> SaveDrawings(const fs::path& folder) {
   std::vector<std::string> names;
   for (int i = 0; i < Drawings; ++i) {
     BuildMixedDrawing(60 + (i % 10) * 30);
-    RecordObject(KindLine, static_cast<int16_t>(20 + i % 400), 30, 300, static_cast<int16_t>(40 + i / 3));
+    RecordObject(KindLine, static_cast<int16_t>(20 + i % 400), 30, 300,
+                 static_cast<int16_t>(40 + i / 3));
     const std::string name = (folder / ("drawing" + std::to_string(i) + ".dat")).string();
     if (SaveList(DrawingListNumber, name) != FileDone) return {};
     names.push_back(name);
@@ -56,7 +57,8 @@ double Seconds(const std::chrono::steady_clock::time_point& start) {
 }
 
 void BM_Render1000Drawings(benchmark::State& state) {
-  const fs::path folder = fs::temp_directory_path() / ("many_files_bench_" + std::to_string(getpid()));
+  const fs::path folder =
+      fs::temp_directory_path() / ("many_files_bench_" + std::to_string(getpid()));
   fs::remove_all(folder);
   fs::create_directories(folder / "one");
   const std::vector<std::string> drawings = SaveDrawings(folder);
@@ -73,7 +75,8 @@ void BM_Render1000Drawings(benchmark::State& state) {
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
     for (size_t i = 0; i < drawings.size(); ++i) {
-      if (!Spawn({VGADRAW_FILE_TOOL, "render", drawings[i], "-o", (folder / "one" / "out.png").string()})) {
+      if (!Spawn({VGADRAW_FILE_TOOL, "render", drawings[i], "-o",
+                  (folder / "one" / "out.png").string()})) {
         state.SkipWithError("a single render failed");
         break;
       }
@@ -98,5 +101,5 @@ void BM_Render1000Drawings(benchmark::State& state) {
 
 BENCHMARK(BM_Render1000Drawings)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
 
-}  // namespace
+}   // namespace
 BENCHMARK_MAIN();

@@ -2,13 +2,13 @@
 // saving and loading a list of a million records.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
-#include <unistd.h>
 
 #include "bench/bench_drawing.h"
 #include "platform/graphics/graphics.h"
@@ -56,8 +56,8 @@ struct ChainRecord {
 
 // A text of 255 "W"s at the canvas's corner in a stroked font at size 4.
 std::vector<ObjectRecord> LongText() {
-  std::vector<ObjectRecord> records = {{KindFont, 1, 0, 0, 0}, {KindCharSize, 4, 0, 0, 0},
-                                       {KindText, 0, 100, 255, 0}};
+  std::vector<ObjectRecord> records = {
+      {KindFont, 1, 0, 0, 0}, {KindCharSize, 4, 0, 0, 0}, {KindText, 0, 100, 255, 0}};
   for (int i = 0; i < 64; ++i) records.push_back({KindTextChunk, 'W', 'W', 'W', 'W'});
   records.push_back({KindTextChunk, 0, 0, 0, 0});
   return records;
@@ -148,6 +148,6 @@ void BM_LoadList(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadList)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}   // namespace
 
 BENCHMARK_MAIN();

@@ -39,7 +39,7 @@ void ThousandTexts(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 1000);
 }
 
-}  // namespace
+}   // namespace
 
 // Font 0 at size 1 (the dialogs' text), simplex and triplex at sizes 1 and 4.
 BENCHMARK(ThousandTexts)

@@ -98,7 +98,8 @@ struct Records {
     Add(KindText, x, y, static_cast<int>(text.size()));
     for (size_t i = 0; i <= text.size() + 3; i += 4) {
       int c[4] = {0, 0, 0, 0};
-      for (size_t k = 0; k < 4 && i + k < text.size(); ++k) c[k] = static_cast<unsigned char>(text[i + k]);
+      for (size_t k = 0; k < 4 && i + k < text.size(); ++k)
+        c[k] = static_cast<unsigned char>(text[i + k]);
       Add(KindTextChunk, c[0], c[1], c[2], c[3]);
     }
   }
@@ -130,8 +131,8 @@ uintmax_t SizeOf(const fs::path& path) {
 }
 
 // A crafted drawing rendered to SVG: its figures and the bound.
-void Crafted(const std::string& tool, const fs::path& folder, const char* name, const Records& drawing,
-             uintmax_t empty_pixels) {
+void Crafted(const std::string& tool, const fs::path& folder, const char* name,
+             const Records& drawing, uintmax_t empty_pixels) {
   const fs::path file = folder / (std::string(name) + ".dat");
   WriteFile(file, drawing.bytes);
   const fs::path svg = folder / (std::string(name) + ".svg");
@@ -139,21 +140,25 @@ void Crafted(const std::string& tool, const fs::path& folder, const char* name, 
   std::vector<Run> runs;
   for (int i = 0; i < Rounds; ++i) runs.push_back(Measure({tool, "render", file, "-o", svg}));
   Measure({tool, "render", file, "-o", pixels, "--pixels"});
-  const uintmax_t bound = empty_pixels + SizeOf(pixels) + RecordShapesLimit * drawing.shapes + PatternDefinitionBytes;
+  const uintmax_t bound =
+      empty_pixels + SizeOf(pixels) + RecordShapesLimit * drawing.shapes + PatternDefinitionBytes;
   std::vector<double> seconds, peak;
   for (const Run& r : runs) {
     seconds.push_back(r.seconds);
     peak.push_back(r.peak_kb / 1024.0);
   }
-  std::printf("%s (%zu bytes): SVG in %s s, peak %s MB, %ju bytes (bound %ju; --pixels SVG %ju)%s\n",
-              name, drawing.bytes.size(), Median(seconds, "%.3f").c_str(), Median(peak, "%.1f").c_str(),
-              SizeOf(svg), bound, SizeOf(pixels), runs.front().ok ? "" : " FAILED");
+  std::printf(
+      "%s (%zu bytes): SVG in %s s, peak %s MB, %ju bytes (bound %ju; --pixels SVG %ju)%s\n", name,
+      drawing.bytes.size(), Median(seconds, "%.3f").c_str(), Median(peak, "%.1f").c_str(),
+      SizeOf(svg), bound, SizeOf(pixels), runs.front().ok ? "" : " FAILED");
 }
 
 // The 100,000 objects as a drawing and as an xfig file of the same shapes.
 void HundredThousand(Records& drawing, std::string& fig) {
   std::mt19937 random(7);
-  const auto pick = [&](int below) { return static_cast<int>(random() % static_cast<unsigned>(below)); };
+  const auto pick = [&](int below) {
+    return static_cast<int>(random() % static_cast<unsigned>(below));
+  };
   fig = "#FIG 3.2\nLandscape\nCenter\nInches\nLetter\n100.00\nSingle\n-2\n1200 2\n";
   const auto s = [](int v) { return std::to_string(v * FigUnitsPerPixel); };
   for (int i = 0; i < 100000; ++i) {
@@ -162,15 +167,16 @@ void HundredThousand(Records& drawing, std::string& fig) {
     drawing.Add(KindColour, colour);
     const std::string box = s(x) + " " + s(y) + " " + s(x + w) + " " + s(y) + " " + s(x + w) + " " +
                             s(y + h) + " " + s(x) + " " + s(y + h) + " " + s(x) + " " + s(y) + "\n";
-    const std::string ellipse = s(x + w / 2) + " " + s(y + h / 2) + " " + std::to_string(w * FigUnitsPerPixel / 2) +
-                                " " + std::to_string(h * FigUnitsPerPixel / 2) + " " + s(x) + " " + s(y) +
+    const std::string ellipse = s(x + w / 2) + " " + s(y + h / 2) + " " +
+                                std::to_string(w * FigUnitsPerPixel / 2) + " " +
+                                std::to_string(h * FigUnitsPerPixel / 2) + " " + s(x) + " " + s(y) +
                                 " " + s(x + w) + " " + s(y + h) + "\n";
     const std::string col = std::to_string(colour);
     if (c < 40) {
       const int x2 = pick(620), y2 = pick(450);
       drawing.Add(KindLine, x, y, x2, y2);
-      fig += "2 1 0 1 " + col + " 7 50 -1 -1 0.000 0 0 -1 0 0 2\n\t " + s(x) + " " + s(y) + " " + s(x2) +
-             " " + s(y2) + "\n";
+      fig += "2 1 0 1 " + col + " 7 50 -1 -1 0.000 0 0 -1 0 0 2\n\t " + s(x) + " " + s(y) + " " +
+             s(x2) + " " + s(y2) + "\n";
     } else if (c < 55) {
       drawing.Add(KindRectangle, x, y, w, h);
       fig += "2 2 0 1 " + col + " 7 50 -1 -1 0.000 0 0 -1 0 0 5\n\t " + box;
@@ -187,22 +193,25 @@ void HundredThousand(Records& drawing, std::string& fig) {
       std::string text;
       for (int k = 0; k < 8; ++k) text += static_cast<char>('A' + pick(26));
       drawing.Text(x, y, text);
-      fig += "4 0 " + col + " 50 -1 0 12 0.0000 4 135 600 " + s(x) + " " + s(y + 10) + " " + text + "\\001\n";
+      fig += "4 0 " + col + " 50 -1 0 12 0.0000 4 135 600 " + s(x) + " " + s(y + 10) + " " + text +
+             "\\001\n";
     }
   }
 }
 
-}  // namespace
+}   // namespace
 
 int main() {
   const std::string tool = fs::absolute("vgadraw-file").string();
-  const fs::path folder = fs::temp_directory_path() / ("vgadraw_file_bench_" + std::to_string(getpid()));
+  const fs::path folder =
+      fs::temp_directory_path() / ("vgadraw_file_bench_" + std::to_string(getpid()));
   fs::create_directories(folder);
 
   Records empty;
   empty.Add(KindHead, 16000, 16000);
   WriteFile(folder / "empty.dat", empty.bytes);
-  Measure({tool, "render", (folder / "empty.dat").string(), "-o", (folder / "empty.svg").string(), "--pixels"});
+  Measure({tool, "render", (folder / "empty.dat").string(), "-o", (folder / "empty.svg").string(),
+           "--pixels"});
   const uintmax_t empty_pixels = SizeOf(folder / "empty.svg");
 
   Records fills = Start();
@@ -251,7 +260,8 @@ int main() {
   bool ok = true;
   for (int i = 0; i < Rounds; ++i) {
     const Run a = Measure({tool, "render", dat.string(), "-o", (folder / "objects.svg").string()});
-    const Run b = Measure({"fig2dev", "-L", "svg", xfig.string(), (folder / "objects-fig2dev.svg").string()});
+    const Run b =
+        Measure({"fig2dev", "-L", "svg", xfig.string(), (folder / "objects-fig2dev.svg").string()});
     ok = ok && a.ok && b.ok;
     ours.push_back(a.seconds);
     theirs.push_back(b.seconds);
@@ -265,14 +275,16 @@ int main() {
     ratio.push_back(theirs[i] / ours[i]);
     cpu_ratio.push_back(theirs_cpu[i] / ours_cpu[i]);
   }
-  std::printf("100,000 objects to SVG: vgadraw-file %s s (CPU %s s), peak %s MB, %ju bytes; "
-              "fig2dev %s s (CPU %s s), peak %s MB, %ju bytes; fig2dev takes %s times as long "
-              "(CPU %s times)%s\n",
-              Median(ours, "%.3f").c_str(), Median(ours_cpu, "%.3f").c_str(), Median(ours_peak, "%.1f").c_str(),
-              SizeOf(folder / "objects.svg"), Median(theirs, "%.3f").c_str(),
-              Median(theirs_cpu, "%.3f").c_str(), Median(theirs_peak, "%.1f").c_str(),
-              SizeOf(folder / "objects-fig2dev.svg"), Median(ratio, "%.2f").c_str(),
-              Median(cpu_ratio, "%.2f").c_str(), ok ? "" : " (a run FAILED: is fig2dev installed?)");
+  std::printf(
+      "100,000 objects to SVG: vgadraw-file %s s (CPU %s s), peak %s MB, %ju bytes; "
+      "fig2dev %s s (CPU %s s), peak %s MB, %ju bytes; fig2dev takes %s times as long "
+      "(CPU %s times)%s\n",
+      Median(ours, "%.3f").c_str(), Median(ours_cpu, "%.3f").c_str(),
+      Median(ours_peak, "%.1f").c_str(), SizeOf(folder / "objects.svg"),
+      Median(theirs, "%.3f").c_str(), Median(theirs_cpu, "%.3f").c_str(),
+      Median(theirs_peak, "%.1f").c_str(), SizeOf(folder / "objects-fig2dev.svg"),
+      Median(ratio, "%.2f").c_str(), Median(cpu_ratio, "%.2f").c_str(),
+      ok ? "" : " (a run FAILED: is fig2dev installed?)");
   fs::remove_all(folder);
   return ok ? 0 : 1;
 }

@@ -1,7 +1,7 @@
 #include "canvas/pointer_tracking.h"
 
-#include "platform/graphics/graphics.h"
 #include "devices/mouse.h"
+#include "platform/graphics/graphics.h"
 #include "program/drawing_settings.h"
 
 namespace {
@@ -22,7 +22,7 @@ bool AboveBottomLine(uint16_t y) { return int32_t{y} < int32_t{Canvas.CanvasBott
 bool PointInCanvas(uint16_t x, uint16_t y) {
   return LeftOfRightLine(x) && RightOfLeftLine(x) && BelowTopLine(y) && AboveBottomLine(y);
 }
-}  // namespace
+}   // namespace
 
 bool InCanvas() {
   return LeftOfRightLine(MouseX()) && RightOfLeftLine(MouseX()) && BelowTopLine(MouseY()) &&

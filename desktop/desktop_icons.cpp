@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "desktop/desktop_layout.h"
-#include "platform/graphics/graphics.h"
 #include "devices/mouse.h"
+#include "platform/graphics/graphics.h"
 #include "program/words.h"
 
 namespace {
@@ -27,7 +27,7 @@ int16_t PicturePoint(int16_t corner, int16_t units, double scale) {
   return static_cast<int16_t>(std::clamp(at, double{INT16_MIN}, double{INT16_MAX}));
 }
 
-}  // namespace
+}   // namespace
 
 void DrawIconPicture(int n, int16_t size, int16_t x, int16_t y) {
   const double scale = size / DesignSquare * PictureShare;

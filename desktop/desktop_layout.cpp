@@ -17,7 +17,7 @@ constexpr int16_t FirstWindowY = 50;
 constexpr int16_t WindowStepY = 10;
 constexpr int16_t InitialWindowWidth = 350;
 constexpr int16_t InitialWindowHeight = 120;
-}  // namespace
+}   // namespace
 
 void SetLayoutDefaults() {
   delete[] DesktopLayout.SaveUnderImage;

@@ -5,8 +5,8 @@
 #include "desktop/desktop_icons.h"
 #include "desktop/desktop_layout.h"
 #include "desktop/layout_files.h"
-#include "platform/graphics/graphics.h"
 #include "devices/mouse.h"
+#include "platform/graphics/graphics.h"
 
 namespace {
 // The mode passed to InitGraph; under detection the device picks its own.
@@ -15,7 +15,7 @@ constexpr int DetectedMode = 1;
 void MarkAllIconsDirty() {
   for (bool& dirty : DesktopLayout.IconDirty) dirty = true;
 }
-}  // namespace
+}   // namespace
 
 void StartGraphics() {
   int driver = Detect;

@@ -18,7 +18,8 @@ namespace {
 constexpr size_t IconSetBytes = DesktopIconCount * IconPictureWords * 2;   // 4800
 constexpr int IgnoredLayoutWords = 5;
 constexpr int LayoutEntryWords = 7;
-constexpr size_t LayoutBytes = (IgnoredLayoutWords + TextWindowCount * LayoutEntryWords) * 2;   // 122
+constexpr size_t LayoutBytes =
+    (IgnoredLayoutWords + TextWindowCount * LayoutEntryWords) * 2;   // 122
 
 // Reads the first `count` bytes of the named data file, found where the
 // data files are looked for, ending the program with the run-time error of
@@ -47,7 +48,7 @@ void ReadFileStart(std::string_view operation, std::string_view file_name, unsig
 
 int16_t WordAt(const unsigned char* bytes, size_t index) { return ReadWord(bytes + 2 * index); }
 
-}  // namespace
+}   // namespace
 
 void ReadIconPictures(std::string_view file_name) {
   unsigned char bytes[IconSetBytes];

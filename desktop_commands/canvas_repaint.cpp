@@ -4,10 +4,10 @@
 
 #include "desktop/desktop_icons.h"
 #include "desktop/desktop_layout.h"
-#include "platform/graphics/graphics.h"
 #include "devices/mouse.h"
 #include "dialogs/dialog_text.h"
 #include "dialogs/draw_panel.h"
+#include "platform/graphics/graphics.h"
 #include "program/drawing_settings.h"
 #include "program/words.h"
 #include "store/replay.h"
@@ -47,8 +47,7 @@ void RedrawIconsOverCanvas() {
   GetClipWindow(clip_left, clip_top, clip_right, clip_bottom);
   const int16_t pen_x = GetX(), pen_y = GetY();
   SetClipWindow(0, 0, GetMaxX(), GetMaxY());
-  const Box canvas = {Canvas.CanvasLeft, Canvas.CanvasTop,
-                      Canvas.CanvasRight + PanelShadowWidth,
+  const Box canvas = {Canvas.CanvasLeft, Canvas.CanvasTop, Canvas.CanvasRight + PanelShadowWidth,
                       Canvas.CanvasBottom + PanelShadowWidth};
   bool drawn[DesktopIconCount] = {};
   for (int i = 0; i < DesktopIconCount; ++i) {
@@ -67,7 +66,7 @@ void RedrawIconsOverCanvas() {
   RestoreDialogPen(pen);
 }
 
-}  // namespace
+}   // namespace
 
 void RepaintCanvas() {
   MouseShow(false);

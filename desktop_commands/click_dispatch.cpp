@@ -4,19 +4,19 @@
 
 #include "desktop/desktop_icons.h"
 #include "desktop/desktop_layout.h"
-#include "desktop_commands/icon_moving.h"
 #include "desktop/press_wait.h"
-#include "platform/graphics/graphics.h"
+#include "desktop_commands/icon_moving.h"
 #include "devices/mouse.h"
 #include "dialogs/beep.h"
 #include "dialogs/popup_menu.h"
+#include "platform/graphics/graphics.h"
 
 namespace {
 // The menu opens only this far from the right and bottom edges.
 constexpr int32_t MenuRightMargin = 100;
 constexpr int32_t MenuBottomMargin = 50;
 constexpr int16_t ResizeZoneBase = 4;
-}  // namespace
+}   // namespace
 
 int16_t ResizeZone(int16_t size) {
   return static_cast<int16_t>(std::lround(size / 10.0) + ResizeZoneBase);

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "desktop_commands/canvas_repaint.h"
 #include "desktop/desktop_layout.h"
-#include "platform/graphics/graphics.h"
+#include "desktop_commands/canvas_repaint.h"
 #include "devices/mouse.h"
 #include "dialogs/draw_panel.h"
+#include "platform/graphics/graphics.h"
 #include "program/drawing_settings.h"
 #include "program/words.h"
 
@@ -95,7 +95,7 @@ void RepairCanvasUnder(int32_t left, int32_t top, int32_t right, int32_t bottom)
              static_cast<int16_t>(canvas_bottom));
 }
 
-}  // namespace
+}   // namespace
 
 void MoveIcon(int i) {
   const int16_t x = DesktopLayout.IconX[i];
@@ -120,18 +120,16 @@ void DragOutline(int16_t x, int16_t y, int16_t w, int16_t h, int16_t& new_x, int
   const Point pressed = PointerPosition();
   const int16_t dx = WrapSub(pressed.x, x);
   const int16_t dy = WrapSub(pressed.y, y);
-  const Point released = FollowPointer(pressed, [&](Point p) {
-    DrawOutline(WrapSub(p.x, dx), WrapSub(p.y, dy), w, h);
-  });
+  const Point released = FollowPointer(
+      pressed, [&](Point p) { DrawOutline(WrapSub(p.x, dx), WrapSub(p.y, dy), w, h); });
   EraseArea(x, y, w, h);
   new_x = WrapSub(released.x, dx);
   new_y = std::max(WrapSub(released.y, dy), TopmostIconY);
 }
 
 void ResizeOutline(int16_t x, int16_t y, int16_t& w, int16_t& h) {
-  const Point released = FollowPointer(PointerPosition(), [&](Point p) {
-    DrawOutline(x, y, WrapSub(p.x, x), WrapSub(p.y, y));
-  });
+  const Point released = FollowPointer(
+      PointerPosition(), [&](Point p) { DrawOutline(x, y, WrapSub(p.x, x), WrapSub(p.y, y)); });
   EraseArea(x, y, w, h);
   // w and h may be one variable: each write is seen by what follows.
   const int32_t extent_x = int32_t{released.x} - x;

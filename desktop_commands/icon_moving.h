@@ -8,8 +8,8 @@
 #include <cstdint>
 
 // Bounds of a move and a resize.
-constexpr int16_t TopmostIconY = 16;       // smallest top edge after a move
-constexpr int16_t ResizeThreshold = 25;    // a new width or height must exceed it
+constexpr int16_t TopmostIconY = 16;      // smallest top edge after a move
+constexpr int16_t ResizeThreshold = 25;   // a new width or height must exceed it
 constexpr int16_t LargestIconWidth = 600;
 constexpr int16_t LargestIconSize = 200;
 

@@ -8,7 +8,7 @@ bool LeadingPartFits(int16_t x, std::string_view text, size_t n, int16_t right) 
   return int32_t{x} + TextWidth(text.substr(0, n)) <= right;
 }
 
-}  // namespace
+}   // namespace
 
 DialogPen TakeDialogPen() {
   DialogPen pen;

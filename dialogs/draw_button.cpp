@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "desktop/desktop_layout.h"
-#include "platform/graphics/graphics.h"
 #include "dialogs/dialog_text.h"
+#include "platform/graphics/graphics.h"
 #include "program/words.h"
 
 namespace {
@@ -12,14 +12,14 @@ namespace {
 constexpr uint16_t ButtonRingColour = 3;
 constexpr int16_t ButtonWidth = 64;
 constexpr int16_t ButtonHeight = 24;
-constexpr int16_t ButtonRing = 4;          // width of the ring around the face
-constexpr int16_t CaptionLeft = 6;         // caption's x before centring, from x
+constexpr int16_t ButtonRing = 4;    // width of the ring around the face
+constexpr int16_t CaptionLeft = 6;   // caption's x before centring, from x
 constexpr int16_t CaptionTop = 8;
-constexpr int32_t CaptionRoom = 60;        // the width captions are centred on
-constexpr int16_t ZoneWidth = 60;          // the click zone ends left of x + 60
-constexpr int16_t ZoneHeight = 20;         // and above y + 20
+constexpr int32_t CaptionRoom = 60;   // the width captions are centred on
+constexpr int16_t ZoneWidth = 60;     // the click zone ends left of x + 60
+constexpr int16_t ZoneHeight = 20;    // and above y + 20
 
-}  // namespace
+}   // namespace
 
 void DrawButton(int16_t x, int16_t y, std::string_view caption) {
   const int16_t right = WrapAdd(x, ButtonWidth), bottom = WrapAdd(y, ButtonHeight);

@@ -1,8 +1,8 @@
 #include "dialogs/draw_panel.h"
 
 #include "desktop/desktop_layout.h"
-#include "platform/graphics/graphics.h"
 #include "devices/mouse.h"
+#include "platform/graphics/graphics.h"
 #include "program/words.h"
 
 void DrawPanel(int16_t x, int16_t y, int16_t w, int16_t h) {

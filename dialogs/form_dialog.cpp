@@ -4,7 +4,6 @@
 
 #include "desktop/desktop_layout.h"
 #include "desktop/press_wait.h"
-#include "platform/graphics/graphics.h"
 #include "devices/mouse.h"
 #include "dialogs/beep.h"
 #include "dialogs/dialog_text.h"
@@ -12,6 +11,7 @@
 #include "dialogs/draw_panel.h"
 #include "dialogs/line_editor.h"
 #include "dialogs/save_under.h"
+#include "platform/graphics/graphics.h"
 #include "program/words.h"
 
 namespace {
@@ -44,7 +44,7 @@ constexpr int16_t BlankBottom = 159;
 constexpr int RowCells = 30;
 constexpr int LongestPlacedLabel = RowCells - 1;
 
-}  // namespace
+}   // namespace
 
 void FormDialog(std::string_view title, FormBlock labels, FormBlock& values, bool& ok) {
   MouseShow(false);

@@ -22,7 +22,7 @@ int DigitValue(char c, int base) {
   return value < base ? value : -1;
 }
 
-}  // namespace
+}   // namespace
 
 uint16_t FormNumber(std::string_view text) {
   size_t i = 0;

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "desktop/desktop_layout.h"
-#include "platform/graphics/graphics.h"
 #include "devices/keyboard.h"
 #include "devices/mouse.h"
 #include "dialogs/form_lines.h"
+#include "platform/graphics/graphics.h"
 #include "program/words.h"
 
 namespace {
@@ -30,7 +30,7 @@ void ShowField(int16_t x, int16_t y, int16_t w, const std::string& value, bool e
   OutTextXY(x, y, text);
 }
 
-}  // namespace
+}   // namespace
 
 void EditLine(int16_t x, int16_t y, int16_t w, std::string& value) {
   w = std::max<int16_t>(w, 0);

@@ -2,13 +2,13 @@
 
 #include "desktop/desktop_layout.h"
 #include "desktop/press_wait.h"
-#include "platform/graphics/graphics.h"
 #include "devices/mouse.h"
 #include "dialogs/beep.h"
 #include "dialogs/dialog_text.h"
 #include "dialogs/draw_button.h"
 #include "dialogs/draw_panel.h"
 #include "dialogs/save_under.h"
+#include "platform/graphics/graphics.h"
 #include "program/words.h"
 
 namespace {
@@ -69,7 +69,7 @@ void CloseBox(const Box& box) {
   WaitButtonsReleased();
 }
 
-}  // namespace
+}   // namespace
 
 void MessageBox(std::string_view line1, std::string_view line2, std::string_view line3) {
   const Box box = OpenBox();

@@ -2,7 +2,6 @@
 
 #include "desktop/desktop_layout.h"
 #include "desktop/press_wait.h"
-#include "platform/graphics/graphics.h"
 #include "devices/mouse.h"
 #include "dialogs/beep.h"
 #include "dialogs/dialog_text.h"
@@ -10,6 +9,7 @@
 #include "dialogs/draw_panel.h"
 #include "dialogs/form_lines.h"
 #include "dialogs/save_under.h"
+#include "platform/graphics/graphics.h"
 #include "program/words.h"
 
 namespace {
@@ -22,7 +22,7 @@ constexpr int16_t ItemLeft = 8;
 constexpr int16_t TitleLeft = 66;
 constexpr int16_t TitleTop = 8;
 
-}  // namespace
+}   // namespace
 
 void PopupMenu(int16_t x, int16_t y, int16_t& chosen) {
   chosen = -1;
@@ -49,8 +49,7 @@ void PopupMenu(int16_t x, int16_t y, int16_t& chosen) {
   uint16_t mx, my;
   do {
     WaitClick(mx, my);
-    if (x < mx && mx < right && band_top < my && my < band_bottom &&
-        MouseButtons() == LeftButton) {
+    if (x < mx && mx < right && band_top < my && my < band_bottom && MouseButtons() == LeftButton) {
       chosen = static_cast<int16_t>((my - band_top + ItemHeight / 2) / ItemHeight + 1);
     }
   } while (MouseButtons() != LeftButton);

@@ -14,7 +14,7 @@ void FreeSaveUnder() {
   DesktopLayout.SaveUnderSize = 0;
 }
 
-}  // namespace
+}   // namespace
 
 void SaveUnder(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   FreeSaveUnder();

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "desktop_commands/canvas_repaint.h"
-#include "platform/graphics/graphics.h"
 #include "canvas/pointer_tracking.h"
+#include "desktop_commands/canvas_repaint.h"
 #include "dialogs/message_box.h"
+#include "platform/graphics/graphics.h"
 #include "program/drawing_settings.h"
 #include "store/datum_edge.h"
 
@@ -17,7 +17,7 @@ void ToggleCrosshair() {
                 static_cast<int16_t>(DrawingSettings.CrosshairY));
 }
 
-}  // namespace
+}   // namespace
 
 void DatumEdgeCommand() {
   WaitButtonsUp();

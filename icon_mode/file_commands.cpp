@@ -47,7 +47,7 @@ void LoadNamedFile(bool library, const std::string& name) {
   RecordSettingsNotInReplay();
 }
 
-}  // namespace
+}   // namespace
 
 void SaveFileCommand(bool library) {
   std::string name;

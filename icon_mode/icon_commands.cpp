@@ -26,7 +26,7 @@ bool AskIconKeys(int16_t& identity, int16_t& number) {
   return true;
 }
 
-}  // namespace
+}   // namespace
 
 void CreateIconCommand() {
   int16_t identity, number;

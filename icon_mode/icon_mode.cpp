@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
-#include "desktop_commands/canvas_repaint.h"
-#include "desktop_commands/click_dispatch.h"
+#include "canvas/pointer_tracking.h"
 #include "desktop/graphics_start.h"
 #include "desktop/layout_files.h"
-#include "canvas/pointer_tracking.h"
+#include "desktop_commands/canvas_repaint.h"
+#include "desktop_commands/click_dispatch.h"
 #include "dialogs/form_lines.h"
 #include "icon_mode/datum_edge_command.h"
 #include "icon_mode/file_commands.h"
@@ -30,8 +30,8 @@ constexpr int16_t DatumEdgeItem = 1;
 constexpr int16_t LoadLibraryItem = 2;
 constexpr int16_t SaveLibraryItem = 3;
 constexpr int IconModeMenuItemCount = 3;
-const char* const IconModeMenuLabels[IconModeMenuItemCount] = {
-    "Set datum edge", "Load icon file", "save icon file"};
+const char* const IconModeMenuLabels[IconModeMenuItemCount] = {"Set datum edge", "Load icon file",
+                                                               "save icon file"};
 
 void SetIconModeMenu() {
   ClearFormLines();
@@ -39,7 +39,7 @@ void SetIconModeMenu() {
   SetMenuItems(FormLines);
 }
 
-}  // namespace
+}   // namespace
 
 void IconMode() {
   SwitchIconSet(IconModeIconSetFile);

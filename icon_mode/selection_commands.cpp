@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "canvas/pointer_tracking.h"
 #include "desktop_commands/canvas_repaint.h"
 #include "devices/mouse.h"
-#include "canvas/pointer_tracking.h"
 #include "store/selection.h"
 #include "store/settings_record.h"
 

@@ -5,23 +5,9 @@
 namespace {
 // B black outline, W white face, blank transparent; the tip is row 0, column 0.
 constexpr const char* Arrow[] = {
-    "B",
-    "BB",
-    "BWB",
-    "BWWB",
-    "BWWWB",
-    "BWWWWB",
-    "BWWWWWB",
-    "BWWWWWWB",
-    "BWWWWWWWB",
-    "BWWWWWWWWB",
-    "BWWWWWBBBBB",
-    "BWWBWWB",
-    "BWB BWWB",
-    "BB  BWWB",
-    "B    BWWB",
-    "     BWWB",
-    "      BB",
+    "B",        "BB",       "BWB",       "BWWB",       "BWWWB",       "BWWWWB",
+    "BWWWWWB",  "BWWWWWWB", "BWWWWWWWB", "BWWWWWWWWB", "BWWWWWBBBBB", "BWWBWWB",
+    "BWB BWWB", "BB  BWWB", "B    BWWB", "     BWWB",  "      BB",
 };
 constexpr int LongestRow() {
   int longest = 0;
@@ -36,7 +22,7 @@ static_assert(sizeof Arrow / sizeof Arrow[0] == ArrowCursorHeight);
 static_assert(LongestRow() == ArrowCursorWidth);
 constexpr uint8_t Black = 0;
 constexpr uint8_t White = 15;
-}  // namespace
+}   // namespace
 
 void DrawArrowCursor(uint8_t* frame, int x, int y) {
   int row = 0;

@@ -97,7 +97,7 @@ void ComposeAll(FramePresenter& presenter, bool shown, uint16_t x, uint16_t y) {
   presenter.changed = presenter.presented ? Difference(before, frame, WholeScreen) : WholeScreen;
 }
 
-}  // namespace
+}   // namespace
 
 const uint8_t* ComposeFrame(FramePresenter& presenter, bool cursor_shown, uint16_t x, uint16_t y,
                             double now_ms) {

@@ -19,7 +19,7 @@ void NoteFramebuffer() {
   if (HiddenCount == 0 && generation != SeenGeneration) ++DrawnWhileShown;
   SeenGeneration = generation;
 }
-}  // namespace
+}   // namespace
 
 void MouseDriverShowCursor() {
   NoteFramebuffer();

@@ -6,7 +6,7 @@ namespace {
 
 bool Valid(int index) { return index >= 0 && index < LatchedButtonCount; }
 
-}  // namespace
+}   // namespace
 
 void LatchPress(PressLatch& latch, int index) {
   if (Valid(index)) latch.buttons[index] = {true, true, false, 0};

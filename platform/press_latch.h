@@ -20,10 +20,10 @@ constexpr double MinimumClickMs = 60;
 constexpr int LatchedButtonCount = 3;
 
 struct ButtonLatch {
-  bool down = false;     // between its press and release events
-  bool latched = false;  // pressed, and not yet reported long enough
-  bool seen = false;     // a read has reported the latest press
-  double seen_ms = 0;    // when the first read reported it
+  bool down = false;      // between its press and release events
+  bool latched = false;   // pressed, and not yet reported long enough
+  bool seen = false;      // a read has reported the latest press
+  double seen_ms = 0;     // when the first read reported it
 };
 
 struct PressLatch {

@@ -6,15 +6,14 @@
 
 namespace {
 RuntimeErrorHandler Handler = nullptr;
-}  // namespace
+}   // namespace
 
 void SetRuntimeErrorHandler(RuntimeErrorHandler handler) { Handler = handler; }
 
 void RuntimeError(int code, std::string_view operation, std::string_view file_name,
                   std::string_view folders) {
   if (Handler != nullptr) Handler(code, operation, file_name);
-  std::printf("Runtime error %d: %.*s", code, static_cast<int>(operation.size()),
-              operation.data());
+  std::printf("Runtime error %d: %.*s", code, static_cast<int>(operation.size()), operation.data());
   if (!file_name.empty()) {
     std::printf(" \"%.*s\"", static_cast<int>(file_name.size()), file_name.data());
   }
@@ -28,6 +27,6 @@ void RuntimeError(int code, std::string_view operation, std::string_view file_na
 
 namespace {
 void ReportHeapOverflow() { RuntimeError(ErrorHeapOverflow, "heap allocation"); }
-}  // namespace
+}   // namespace
 
 void InstallHeapOverflowHandler() { std::set_new_handler(ReportHeapOverflow); }

@@ -24,7 +24,8 @@ enum RuntimeErrorCode {
 // which must remove the file it was writing) has RuntimeError call this
 // first: it may throw instead; when it returns, the report is printed and
 // the program exits as usual.
-using RuntimeErrorHandler = void (*)(int code, std::string_view operation, std::string_view file_name);
+using RuntimeErrorHandler = void (*)(int code, std::string_view operation,
+                                     std::string_view file_name);
 void SetRuntimeErrorHandler(RuntimeErrorHandler handler);
 
 // Makes a failed heap allocation anywhere in the program (operator new, and

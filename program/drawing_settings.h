@@ -22,11 +22,11 @@ struct DrawingSettingsRecord {
   uint16_t PointSize;       // character size of the text tool
   uint16_t CrosshairX;      // where the crosshair was last drawn
   uint16_t CrosshairY;
-  bool GridSnap;            // pointer positions snap to the grid
-  bool SolidShapes;         // the shape tools draw filled shapes
-  bool CrosshairOn;         // TrackPointer draws and moves the crosshair
-  bool SoundOn;             // Beep sounds
-  uint16_t MaxColour;       // highest colour number of the graphics mode
+  bool GridSnap;        // pointer positions snap to the grid
+  bool SolidShapes;     // the shape tools draw filled shapes
+  bool CrosshairOn;     // TrackPointer draws and moves the crosshair
+  bool SoundOn;         // Beep sounds
+  uint16_t MaxColour;   // highest colour number of the graphics mode
 };
 
 extern CanvasRecord Canvas;

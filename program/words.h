@@ -9,7 +9,9 @@ inline int16_t WrapAdd(int32_t a, int32_t b) { return static_cast<int16_t>(a + b
 inline int16_t WrapSub(int32_t a, int32_t b) { return static_cast<int16_t>(a - b); }
 
 // Round(value / 2), halves away from zero: 51 gives 26, -51 gives -26.
-inline int32_t HalfRounded(int32_t value) { return value >= 0 ? (value + 1) / 2 : -((1 - value) / 2); }
+inline int32_t HalfRounded(int32_t value) {
+  return value >= 0 ? (value + 1) / 2 : -((1 - value) / 2);
+}
 
 // A 16-bit little-endian word of a file as the program's signed word, and
 // back: the byte order of every word the program reads and writes.

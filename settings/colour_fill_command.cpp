@@ -1,8 +1,8 @@
 #include "settings/colour_fill_command.h"
 
 #include "desktop/press_wait.h"
-#include "platform/graphics/graphics.h"
 #include "devices/mouse.h"
+#include "platform/graphics/graphics.h"
 #include "program/drawing_settings.h"
 #include "program/words.h"
 #include "settings/sample_panel.h"
@@ -59,7 +59,7 @@ void DrawColourFillSamples() {
   }
 }
 
-}  // namespace
+}   // namespace
 
 void ColourFillCommand() {
   OpenSamplePanel();

@@ -10,11 +10,11 @@
 namespace {
 constexpr int FontRow = 0;
 constexpr int PointRow = 1;
-}  // namespace
+}   // namespace
 
 std::string FontTitle() {
-  return "Current - Font: " + std::to_string(DrawingSettings.FontNumber) + " Point:" +
-         std::to_string(DrawingSettings.PointSize);
+  return "Current - Font: " + std::to_string(DrawingSettings.FontNumber) +
+         " Point:" + std::to_string(DrawingSettings.PointSize);
 }
 
 void SetFontCommand() {

@@ -1,12 +1,12 @@
 #include "settings/grid_commands.h"
 
 #include "desktop_commands/canvas_repaint.h"
-#include "platform/graphics/graphics.h"
 #include "devices/mouse.h"
 #include "dialogs/form_dialog.h"
 #include "dialogs/form_lines.h"
 #include "dialogs/form_number.h"
 #include "dialogs/message_box.h"
+#include "platform/graphics/graphics.h"
 #include "program/drawing_settings.h"
 
 namespace {
@@ -17,11 +17,9 @@ constexpr int GridRow = 0;
 // positions themselves step as 16-bit words.
 int32_t GridBound(int16_t far, uint16_t grid) { return int32_t{far} / grid * grid; }
 
-}  // namespace
+}   // namespace
 
-std::string GridTitle() {
-  return "current grid size " + std::to_string(DrawingSettings.GridSize);
-}
+std::string GridTitle() { return "current grid size " + std::to_string(DrawingSettings.GridSize); }
 
 void SetGridCommand() {
   const std::string title = GridTitle();

@@ -1,8 +1,8 @@
 #include "settings/line_style_command.h"
 
 #include "desktop/press_wait.h"
-#include "platform/graphics/graphics.h"
 #include "devices/mouse.h"
+#include "platform/graphics/graphics.h"
 #include "program/drawing_settings.h"
 #include "program/words.h"
 #include "settings/sample_panel.h"
@@ -39,7 +39,7 @@ void DrawLineStyleSamples() {
   SetLineStyle(SolidLn, 0, NormWidth);
 }
 
-}  // namespace
+}   // namespace
 
 void LineStyleCommand() {
   OpenSamplePanel();

@@ -15,7 +15,7 @@ constexpr int16_t PanelAboveCentre = 100;
 constexpr int16_t SavedWidth = 420;
 constexpr int16_t SavedHeight = 120;
 
-}  // namespace
+}   // namespace
 
 int16_t SamplePanelLeft() { return WrapSub(ScreenCentreX, PanelLeftOfCentre); }
 int16_t SamplePanelTop() { return WrapSub(ScreenCentreY, PanelAboveCentre); }

@@ -47,9 +47,7 @@ bool ReadCommandLine(int argc, char** argv, std::string& file, int& status) {
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   const CommandLine line = ParseCommandLine(args);
   switch (line.Action) {
-    case CommandLineAction::Run:
-      file = line.File;
-      return true;
+    case CommandLineAction::Run: file = line.File; return true;
     case CommandLineAction::Help:
       std::fputs(VgadrawUsage().c_str(), stdout);
       status = ExitAnswered;

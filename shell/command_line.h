@@ -12,8 +12,8 @@ enum class CommandLineAction {
 };
 
 // The exit statuses of a command line that does not run the program.
-constexpr int ExitAnswered = 0;        // --help, --version
-constexpr int ExitBadCommandLine = 2;  // an unknown option, more than one FILE
+constexpr int ExitAnswered = 0;         // --help, --version
+constexpr int ExitBadCommandLine = 2;   // an unknown option, more than one FILE
 
 struct CommandLine {
   CommandLineAction Action = CommandLineAction::Run;

@@ -1,11 +1,11 @@
 #include "shell/command_loop.h"
 
-#include "desktop_commands/click_dispatch.h"
-#include "desktop/desktop_layout.h"
-#include "platform/graphics/graphics.h"
 #include "canvas/pointer_tracking.h"
+#include "desktop/desktop_layout.h"
+#include "desktop_commands/click_dispatch.h"
 #include "dialogs/form_lines.h"
 #include "icon_mode/icon_mode.h"
+#include "platform/graphics/graphics.h"
 #include "program/drawing_settings.h"
 #include "settings/colour_fill_command.h"
 #include "settings/drawing_commands.h"
@@ -23,7 +23,7 @@ int16_t ChosenMenuItem = -1;
 bool QuitRequested = false;
 
 const char* const MainMenuLabels[MainMenuItemCount] = {
-    "Fill shape", "Line style", "Colour & fill", "Sound",        "Set grid",
+    "Fill shape", "Line style", "Colour & fill", "Sound",    "Set grid",
     "Show grid",  "Undo",       "Clear screen",  "Set font",
 };
 
@@ -69,7 +69,7 @@ void RunDesktopIcon(int16_t& icon) {
   if (icon == ExitIcon) QuitRequested = true;
 }
 
-}  // namespace
+}   // namespace
 
 void CommandLoopTurn() {
   SetMainMenu();

@@ -2,8 +2,8 @@
 
 #include "desktop/graphics_start.h"
 #include "desktop/layout_files.h"
-#include "platform/graphics/graphics.h"
 #include "dialogs/draw_panel.h"
+#include "platform/graphics/graphics.h"
 #include "program/drawing_settings.h"
 #include "store/object_list.h"
 
@@ -12,7 +12,7 @@ namespace {
 // stored and not used) and a solid thin line.
 constexpr uint16_t StartColour = 15;
 constexpr uint16_t StartColourSpare = 1;
-}  // namespace
+}   // namespace
 
 void StartUp() {
   SetDrawingDefaults();

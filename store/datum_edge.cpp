@@ -21,7 +21,7 @@ int32_t Shift(uint16_t offset, uint16_t minimum) {
 
 int16_t Moved(int16_t value, int32_t shift) { return WrapAdd(value, shift); }
 
-}  // namespace
+}   // namespace
 
 void SetDatumEdge(int16_t x, int16_t y) {
   uint16_t min_x = FarCoordinate;

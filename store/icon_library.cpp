@@ -41,7 +41,7 @@ ObjectNode* BeforeIcon(const ObjectList& library, int16_t identity, int16_t numb
 
 int64_t Unlimited() { return std::numeric_limits<int64_t>::max(); }
 
-}  // namespace
+}   // namespace
 
 const ObjectNode* FindIconHeader(const ObjectList& library, int16_t identity, int16_t number) {
   int64_t steps = Unlimited();
@@ -57,10 +57,11 @@ const ObjectNode* FindIconHeader(const ObjectList& library, int16_t identity, in
 namespace {
 
 uint32_t IconKey(int16_t identity, int16_t number) {
-  return static_cast<uint32_t>(static_cast<uint16_t>(identity)) << 16 | static_cast<uint16_t>(number);
+  return static_cast<uint32_t>(static_cast<uint16_t>(identity)) << 16 |
+         static_cast<uint16_t>(number);
 }
 
-}  // namespace
+}   // namespace
 
 // The same walk as BeforeIcon, counting the steps instead of spending them.
 IconSearchTable::IconSearchTable(const ObjectList& library) {
@@ -120,7 +121,8 @@ bool CreateIcon(int list, int16_t identity, int16_t number) {
   const bool replaced = DeleteIcon(list, identity, number);
   ObjectList& library = ObjectLists[list];
   AppendRecord(library, {identity, number, 0, 0, 0});
-  for (const ObjectNode* node = DrawingList.Head; node != nullptr; node = NextInList(DrawingList, node)) {
+  for (const ObjectNode* node = DrawingList.Head; node != nullptr;
+       node = NextInList(DrawingList, node)) {
     AppendRecord(library, node->Record);
   }
   AppendRecord(library, {KindIconEnd, 0, 0, 0, 0});

@@ -140,21 +140,22 @@ FileResult SaveInPlace(const Bytes& bytes, const std::string& target) {
     result = FileCannotCreate;
   } else if (S_ISREG(info.st_mode)) {
     Bytes old(static_cast<size_t>(info.st_size));
-    result = ReadAllAt(descriptor, old.data(), old.size()) ? OverwriteRegular(descriptor, bytes, old)
-                                                           : FileWriteFailed;
+    result = ReadAllAt(descriptor, old.data(), old.size())
+                 ? OverwriteRegular(descriptor, bytes, old)
+                 : FileWriteFailed;
   } else if (!WritableDevice(descriptor, info)) {
     result = FileNotRegular;
   } else {
     const int flags = fcntl(descriptor, F_GETFL);
     const bool blocking = flags >= 0 && fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) == 0;
     result = blocking && WriteAllAt(descriptor, bytes.data(), bytes.size(), 0) ? FileDone
-                                                                                : FileWriteFailed;
+                                                                               : FileWriteFailed;
   }
   close(descriptor);
   return result;
 }
 
-}  // namespace
+}   // namespace
 
 const char* FileResultText(FileResult result) {
   switch (result) {

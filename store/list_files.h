@@ -9,11 +9,11 @@
 
 enum FileResult {
   FileDone,
-  FileNoSuchList,       // list number outside 0..4; nothing was done
+  FileNoSuchList,   // list number outside 0..4; nothing was done
   FileNotFound,
-  FileCannotOpen,       // exists but cannot be opened, or is not a regular file
+  FileCannotOpen,   // exists but cannot be opened, or is not a regular file
   FileEmpty,
-  FileBadLength,        // length not a multiple of 10
+  FileBadLength,   // length not a multiple of 10
   FileReadFailed,
   FileCannotCreate,     // the folder is missing or cannot be written, the file may not be
                         // written, or the name is a folder or a loop of links

@@ -36,7 +36,7 @@ void FreeWholeList(ObjectList& list) {
 
 int16_t Relative(int16_t screen, int16_t origin) { return WrapSub(screen, origin); }
 
-}  // namespace
+}   // namespace
 
 void SetUpStore() {
   SelectedNode = nullptr;

@@ -28,7 +28,7 @@ const KindFacts& FactsOf(int16_t kind) {
   return facts != nullptr ? *facts : UnknownKind;
 }
 
-}  // namespace
+}   // namespace
 
 const KindFacts* FindKind(int16_t kind) {
   switch (static_cast<ObjectKind>(kind)) {

@@ -23,9 +23,7 @@ void ApplyFillStyle() { SetDrawingFill(Word(ReplayState.FillPattern), Word(Repla
 // and setting solid thin lines.
 void CarryOutReplayStep(ReplayWalk& walk, const ReplayWalkStep& step) {
   switch (step.Kind) {
-    case StepRangeStart:
-      GetTextSettings(walk.Frames[step.Frame].SavedText);
-      break;
+    case StepRangeStart: GetTextSettings(walk.Frames[step.Frame].SavedText); break;
     case StepRecord: {
       const ObjectRecord& r = step.Record;
       const std::string_view text =
@@ -40,8 +38,7 @@ void CarryOutReplayStep(ReplayWalk& walk, const ReplayWalkStep& step) {
       SetLineStyle(SolidLn, 0, NormWidth);
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -85,7 +82,7 @@ void RunWalk(ReplayWalk& walk, ReplayWatcher& watcher) {
 
 class NoWatcher final : public ReplayWatcher {};
 
-}  // namespace
+}   // namespace
 
 void ReplayRange(const ObjectNode* first, const ObjectNode* last) {
   ReplayWalk walk;
@@ -129,9 +126,7 @@ void ApplyRecord(int16_t kind, int16_t a1, int16_t a2, int16_t a3, int16_t a4,
       SetTextStyle(Word(ReplayState.Font), HorizDir, Word(a1));
       ReplayState.CharSize = a1;
       break;
-    case KindText:
-      OutTextXY(g.X, g.Y, text);
-      break;
+    case KindText: OutTextXY(g.X, g.Y, text); break;
     case KindLineStyle:
       ReplayState.LineStyle = a1;
       ReplayState.Thickness = a2;
@@ -152,12 +147,8 @@ void ApplyRecord(int16_t kind, int16_t a1, int16_t a2, int16_t a3, int16_t a4,
       ReplayState.PenX = g.X;
       ReplayState.PenY = g.Y;
       break;
-    case KindRectangle:
-      Rectangle(g.Frame.Left, g.Frame.Bottom, g.Frame.Right, g.Frame.Top);
-      break;
-    case KindBar:
-      Bar(g.Frame.Left, g.Frame.Bottom, g.Frame.Right, g.Frame.Top);
-      break;
+    case KindRectangle: Rectangle(g.Frame.Left, g.Frame.Bottom, g.Frame.Right, g.Frame.Top); break;
+    case KindBar: Bar(g.Frame.Left, g.Frame.Bottom, g.Frame.Right, g.Frame.Top); break;
     case KindEllipse:
       Ellipse(g.Frame.CentreX, g.Frame.CentreY, 0, 360, g.Frame.RadiusX, g.Frame.RadiusY);
       break;
@@ -180,8 +171,7 @@ void ApplyRecord(int16_t kind, int16_t a1, int16_t a2, int16_t a3, int16_t a4,
     case KindIconRef1:
     case KindIconRef0:
     case KindNoSelect:
-    case KindIconEnd:
-      break;
+    case KindIconEnd: break;
   }
 }
 

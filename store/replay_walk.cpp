@@ -72,8 +72,9 @@ void Resolve(ReplayWalk& walk, ReplayWalkStep& step) {
   step.List = list;
   const IconSearchTable* table = walk.SearchTables[list];
   const ObjectNode* found =
-      table != nullptr ? table->Find(ref.Operand3, ref.Operand4, walk.IconSearchStepsLeft)
-                       : FindIconHeader(library, ref.Operand3, ref.Operand4, walk.IconSearchStepsLeft);
+      table != nullptr
+          ? table->Find(ref.Operand3, ref.Operand4, walk.IconSearchStepsLeft)
+          : FindIconHeader(library, ref.Operand3, ref.Operand4, walk.IconSearchStepsLeft);
   if (walk.IconSearchStepsLeft < 0) walk.IconSearchStepsLeft = 0;
   if (found == nullptr) {
     step.Skip = walk.IconSearchStepsLeft == 0 ? IconSearchSpent : IconMissing;
@@ -130,13 +131,15 @@ int32_t LineWork(int32_t dx, int32_t dy) {
   return 1 + std::max(Across(dx), Down(dy)) * ThickestLine / LinePixelsPerUnit;
 }
 
-}  // namespace
+}   // namespace
 
 int32_t IconRecordWork(const ObjectRecord& r, int32_t pen_x, int32_t pen_y) {
   const int32_t w = Across(r.Operand3), h = Down(r.Operand4);
   switch (static_cast<ObjectKind>(r.Kind)) {
-    case KindLine: return LineWork(int32_t{r.Operand3} - r.Operand1, int32_t{r.Operand4} - r.Operand2);
-    case KindPolylineVertex: return LineWork(int32_t{r.Operand1} - pen_x, int32_t{r.Operand2} - pen_y);
+    case KindLine:
+      return LineWork(int32_t{r.Operand3} - r.Operand1, int32_t{r.Operand4} - r.Operand2);
+    case KindPolylineVertex:
+      return LineWork(int32_t{r.Operand1} - pen_x, int32_t{r.Operand2} - pen_y);
     case KindRectangle: return 1 + 2 * (w + h) * ThickestLine / OutlinePixelsPerUnit;
     case KindEllipse: return 1 + (w + h) * ThickestLine / EllipsePixelsPerUnit;
     case KindBar: return 1 + w * h / BarPixelsPerUnit;
@@ -156,8 +159,7 @@ int32_t IconRecordWork(const ObjectRecord& r, int32_t pen_x, int32_t pen_y) {
     case KindIconRef1:
     case KindIconRef0:
     case KindNoSelect:
-    case KindIconEnd:
-      return 1;
+    case KindIconEnd: return 1;
   }
   return 1;
 }
@@ -187,7 +189,8 @@ void StartIconBodyWalk(ReplayWalk& walk, const ObjectList& library, const Object
   Push(walk, header->Next, library.Tail, header);
 }
 
-void UseIconSearchTables(ReplayWalk& walk, const IconSearchTable* list0, const IconSearchTable* list1) {
+void UseIconSearchTables(ReplayWalk& walk, const IconSearchTable* list0,
+                         const IconSearchTable* list1) {
   walk.SearchTables[0] = list0;
   walk.SearchTables[1] = list1;
 }

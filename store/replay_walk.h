@@ -63,12 +63,12 @@ enum ReplayStepKind : uint8_t {
 };
 
 enum IconSkipReason : uint8_t {
-  IconMissing,        // no icon of that identity and number in the list
-  IconEmpty,          // its header is the library's last node: no records
-  IconRecursion,      // the icon is being replayed further up
-  IconTooDeep,        // MaxIconNesting icons are being replayed already
-  IconWorkSpent,      // the budget of work inside icons is used up
-  IconSearchSpent,    // the budget of search steps ran out before it was found
+  IconMissing,       // no icon of that identity and number in the list
+  IconEmpty,         // its header is the library's last node: no records
+  IconRecursion,     // the icon is being replayed further up
+  IconTooDeep,       // MaxIconNesting icons are being replayed already
+  IconWorkSpent,     // the budget of work inside icons is used up
+  IconSearchSpent,   // the budget of search steps ran out before it was found
 };
 
 // One range being walked. The outermost range of a walk has no header.
@@ -142,7 +142,8 @@ void StartIconBodyWalk(ReplayWalk& walk, const ObjectList& library, const Object
 // Answers the walk's icon searches from the tables (either may be null),
 // which must have been made from lists 0 and 1 as they stand: after a Start
 // call, before the first step.
-void UseIconSearchTables(ReplayWalk& walk, const IconSearchTable* list0, const IconSearchTable* list1);
+void UseIconSearchTables(ReplayWalk& walk, const IconSearchTable* list0,
+                         const IconSearchTable* list1);
 
 // Ends the icon range that the last step started (a StepRangeStart of an
 // icon) as though its records had been walked: the origin put back and the

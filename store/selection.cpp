@@ -57,7 +57,7 @@ void DeleteTail(ObjectNode* p, ObjectNode* s) {
   FreeAfter(DrawingList, keep);
 }
 
-}  // namespace
+}   // namespace
 
 bool NearPoint(int16_t px, int16_t py, int16_t cx, int16_t cy) {
   return std::abs(int32_t{px} - cx) < 8 && std::abs(int32_t{py} - cy) < 16;
@@ -163,8 +163,7 @@ void DrawHandles(const ObjectNode* node) {
     case KindCharSize:
     case KindTextChunk:
     case KindNoSelect:
-    case KindIconEnd:
-      break;
+    case KindIconEnd: break;
   }
 }
 

@@ -8,7 +8,7 @@
 namespace {
 int16_t Operand(uint16_t setting) { return static_cast<int16_t>(setting); }
 uint16_t Setting(int16_t operand) { return static_cast<uint16_t>(operand); }
-}  // namespace
+}   // namespace
 
 void RecordSettingsNotInReplay() {
   const DrawingSettingsRecord& s = DrawingSettings;

@@ -1,9 +1,9 @@
 #include "tools/flood_fill_tool.h"
 
 #include "canvas/canvas_clip.h"
-#include "platform/graphics/graphics.h"
-#include "devices/mouse.h"
 #include "canvas/pointer_tracking.h"
+#include "devices/mouse.h"
+#include "platform/graphics/graphics.h"
 #include "program/drawing_settings.h"
 #include "store/object_list.h"
 #include "store/replay_state.h"
@@ -28,7 +28,7 @@ void FillAt(int16_t x, int16_t y) {
   RecordObject(KindFloodFill, x, y, static_cast<int16_t>(border), 0);
 }
 
-}  // namespace
+}   // namespace
 
 uint16_t FindBorderColour(int16_t x, int16_t y) {
   const uint16_t clicked = GetPixel(x, y);

@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "canvas/canvas_clip.h"
-#include "platform/graphics/graphics.h"
-#include "devices/mouse.h"
 #include "canvas/pointer_tracking.h"
+#include "devices/mouse.h"
+#include "platform/graphics/graphics.h"
 #include "program/drawing_settings.h"
 #include "store/object_list.h"
 
@@ -32,9 +32,9 @@ LineRun Run;
 // One run of RubberBand. The band on the screen, when shown, is the XOR line
 // from the anchor to its end.
 struct Band {
-  Point anchor;        // where the band and the next committed line start
-  Point pointer;       // the latest tracked position
-  Point end;           // the point the band reaches
+  Point anchor;    // where the band and the next committed line start
+  Point pointer;   // the latest tracked position
+  Point end;       // the point the band reaches
   Point last_commit;
   bool shown;
 };
@@ -150,7 +150,7 @@ void RubberBand(uint16_t x0, uint16_t y0) {
   SetWriteMode(CopyPut);
 }
 
-}  // namespace
+}   // namespace
 
 void LineTool(bool polyline) {
   WaitInCanvas();

@@ -1,9 +1,9 @@
 #include "tools/shape_tool.h"
 
 #include "canvas/canvas_clip.h"
-#include "platform/graphics/graphics.h"
-#include "devices/mouse.h"
 #include "canvas/pointer_tracking.h"
+#include "devices/mouse.h"
+#include "platform/graphics/graphics.h"
 #include "program/drawing_settings.h"
 #include "program/words.h"
 #include "store/object_list.h"
@@ -52,7 +52,7 @@ void DrawAndRecordShape(bool ellipse, bool solid) {
   RecordObject(kind, x, y, f.Width, f.Height);
 }
 
-}  // namespace
+}   // namespace
 
 void DrawShapeFrame(int16_t x, int16_t y, int16_t width, int16_t height) {
   SetColor(ShapeFrameColour);

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "canvas/canvas_clip.h"
-#include "platform/graphics/graphics.h"
-#include "devices/mouse.h"
 #include "canvas/pointer_tracking.h"
+#include "devices/mouse.h"
 #include "dialogs/form_dialog.h"
 #include "dialogs/form_lines.h"
 #include "dialogs/save_under.h"
+#include "platform/graphics/graphics.h"
 #include "program/drawing_settings.h"
 #include "program/words.h"
 #include "store/object_list.h"
@@ -22,9 +22,9 @@ constexpr int16_t FirstPreviewHeight = 20;
 
 // One run of the tool. The text itself is FormLines row 0.
 struct TextRun {
-  bool go_on;        // the dialog ended with "ok" and nothing is placed yet
-  uint16_t x, y;     // the pointer, from the latest TrackPointer
-  int16_t px, py;    // top-left corner of the preview and of the saved area
+  bool go_on;       // the dialog ended with "ok" and nothing is placed yet
+  uint16_t x, y;    // the pointer, from the latest TrackPointer
+  int16_t px, py;   // top-left corner of the preview and of the saved area
 };
 
 TextRun Run;
@@ -107,7 +107,7 @@ void PlaceText() {
   WaitButtonsUp();
 }
 
-}  // namespace
+}   // namespace
 
 void TextTool() {
   Run = {};

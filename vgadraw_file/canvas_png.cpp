@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "platform/graphics/graphics.h"
 #include "platform/files/file_writer.h"
 #include "platform/files/png_writer.h"
+#include "platform/graphics/graphics.h"
 
 bool PictureFits(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int scale) {
   return x1 >= 0 && y1 >= 0 && x2 < ScreenWidth && y2 < ScreenHeight && x1 <= x2 && y1 <= y2 &&

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/files/file_writer.h"
 #include "platform/graphics/graphics.h"
 #include "vgadraw_file/canvas_png.h"
-#include "platform/files/file_writer.h"
 
 namespace {
 
@@ -13,10 +13,10 @@ constexpr uint8_t ColourMask = 0x0F;   // a pixel's colour index in the palette
 
 // A run of one colour along a row, and how many rows it spans so far.
 struct Run {
-  int X;        // first column, from the rectangle's left
+  int X;   // first column, from the rectangle's left
   int Width;
   uint8_t Colour;
-  int Top;      // first row, from the rectangle's top
+  int Top;   // first row, from the rectangle's top
   int Height;
 };
 
@@ -45,7 +45,7 @@ void RowRuns(const uint8_t* pixels, int y, int x1, int x2, int top, std::vector<
   }
 }
 
-}  // namespace
+}   // namespace
 
 void WritePixelRects(SvgWriter& out, int x1, int y1, int x2, int y2, int scale, int dx, int dy) {
   const uint8_t* pixels = FramebufferPixels();
@@ -57,7 +57,8 @@ void WritePixelRects(SvgWriter& out, int x1, int y1, int x2, int y2, int scale, 
     // pairs the runs that start in the same column.
     size_t above = 0;
     for (Run& run : runs) {
-      while (above < open.size() && open[above].X < run.X) WriteRect(out, open[above++], scale, dx, dy);
+      while (above < open.size() && open[above].X < run.X)
+        WriteRect(out, open[above++], scale, dx, dy);
       if (above < open.size() && open[above].X == run.X && open[above].Width == run.Width &&
           open[above].Colour == run.Colour) {
         run.Top = open[above].Top;
@@ -70,7 +71,6 @@ void WritePixelRects(SvgWriter& out, int x1, int y1, int x2, int y2, int scale, 
   }
   for (const Run& run : open) WriteRect(out, run, scale, dx, dy);
 }
-
 
 bool WriteFramebufferSvg(const std::string& path, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
                          int scale, std::string& error) {
@@ -86,8 +86,16 @@ bool WriteFramebufferSvg(const std::string& path, int16_t x1, int16_t y1, int16_
   SvgWriter out(file);
   const int width = (x2 - x1 + 1) * scale;
   const int height = (y2 - y1 + 1) * scale;
-  out.Put("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"");
-  out.Int(width).Put("\" height=\"").Int(height).Put("\" viewBox=\"0 0 ").Int(width).Put(' ').Int(height);
+  out.Put(
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
+      "width=\"");
+  out.Int(width)
+      .Put("\" height=\"")
+      .Int(height)
+      .Put("\" viewBox=\"0 0 ")
+      .Int(width)
+      .Put(' ')
+      .Int(height);
   out.Put("\" shape-rendering=\"crispEdges\">\n");
   // Runs repeated on the rows below lengthen the rectangle above them.
   WritePixelRects(out, x1, y1, x2, y2, scale, 0, 0);

@@ -9,13 +9,17 @@
 
 #include <sys/stat.h>
 
-#include "desktop_commands/canvas_repaint.h"
 #include "desktop/layout_files.h"
+#include "desktop_commands/canvas_repaint.h"
 #include "platform/files/data_files.h"
 #include "platform/files/files_in_use.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/text/stroked_fonts.h"
+#include "platform/runtime_error.h"
+#include "program/drawing_settings.h"
 #include "program/version.h"
+#include "start_up/start_up.h"
+#include "store/object_list.h"
 #include "vgadraw_file/canvas_png.h"
 #include "vgadraw_file/canvas_svg.h"
 #include "vgadraw_file/drawing_svg.h"
@@ -24,10 +28,6 @@
 #include "vgadraw_file/many_files.h"
 #include "vgadraw_file/record_listing.h"
 #include "vgadraw_file/text_commands.h"
-#include "platform/runtime_error.h"
-#include "program/drawing_settings.h"
-#include "start_up/start_up.h"
-#include "store/object_list.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ struct Options {
   std::string As;
   int Scale = 1;
   bool Screen = false;
-  bool Pixels = false;   // an SVG of the replayed pixels rather than of shapes
+  bool Pixels = false;              // an SVG of the replayed pixels rather than of shapes
   std::vector<std::string> Files;   // every FILE: several go with -d
   std::string Folder;               // -d: an output per FILE, in this folder
   std::string Format;               // --format of render -d
@@ -110,8 +110,9 @@ bool ParseCount(const std::string& text, int most, int& value) {
 // The options of render and text with -d: many FILEs, an output for each.
 bool CheckManyFiles(const Options& options, std::string& error) {
   if (options.Folder.empty()) {
-    error = options.Files.size() > 1 ? "more than one FILE goes with -d FOLDER"
-                                     : (options.Jobs != 0 ? "--jobs" : "--format") + std::string(" goes with -d FOLDER");
+    error = options.Files.size() > 1
+                ? "more than one FILE goes with -d FOLDER"
+                : (options.Jobs != 0 ? "--jobs" : "--format") + std::string(" goes with -d FOLDER");
     return false;
   }
   if (!options.Output.empty()) {
@@ -144,10 +145,16 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
     const std::string& arg = args[i];
     const bool has_value = i + 1 < args.size();
     if (arg == "--library" && options.Command != "list" && !text_form) {
-      if (!has_value) { error = "--library needs a file"; return false; }
+      if (!has_value) {
+        error = "--library needs a file";
+        return false;
+      }
       options.Library = args[++i];
     } else if (arg == "-o" && (render || text_form)) {
-      if (!has_value) { error = "-o needs a file"; return false; }
+      if (!has_value) {
+        error = "-o needs a file";
+        return false;
+      }
       options.Output = args[++i];
     } else if (arg == "--scale" && render) {
       if (!has_value || !ParseCount(args[++i], MaxPngScale, options.Scale)) {
@@ -165,7 +172,10 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
       }
       options.As = args[++i];
     } else if (arg == "-d" && many) {
-      if (!has_value) { error = "-d needs a folder"; return false; }
+      if (!has_value) {
+        error = "-d needs a folder";
+        return false;
+      }
       options.Folder = args[++i];
     } else if (arg == "--format" && render) {
       if (!has_value || (args[i + 1] != "png" && args[i + 1] != "svg")) {
@@ -193,7 +203,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
     error = options.Command + " needs a FILE";
     return false;
   }
-  if (!options.Folder.empty() || options.Files.size() > 1 || !options.Format.empty() || options.Jobs != 0) {
+  if (!options.Folder.empty() || options.Files.size() > 1 || !options.Format.empty() ||
+      options.Jobs != 0) {
     return CheckManyFiles(options, error);
   }
   if (options.Command == "build" && options.Output.empty()) {
@@ -256,8 +267,8 @@ int CheckCommand(const Options& options) {
   for (const std::string& finding : findings) std::printf("%s\n", finding.c_str());
   const char* what = library ? "icons file" : "drawing";
   if (findings.empty()) {
-    std::printf("%s: %s: vgadraw loads it and draws all of it as recorded\n",
-                options.File.c_str(), what);
+    std::printf("%s: %s: vgadraw loads it and draws all of it as recorded\n", options.File.c_str(),
+                what);
     return ExitDone;
   }
   std::printf("%s: %s: vgadraw loads it; %zu finding%s\n", options.File.c_str(), what,
@@ -347,7 +358,8 @@ int RenderCommand(const Options& options) {
 // over processes (vgadraw_file/many_files.h), each from the program as started here.
 int ManyFilesCommand(const Options& options) {
   const bool render = options.Command == "render";
-  const std::string extension = render ? "." + (options.Format.empty() ? "png" : options.Format) : ".txt";
+  const std::string extension =
+      render ? "." + (options.Format.empty() ? "png" : options.Format) : ".txt";
   std::vector<std::string> outputs;
   std::string error;
   if (!ManyFileOutputs(options.Files, options.Folder, extension, outputs, error)) {
@@ -363,8 +375,8 @@ int ManyFilesCommand(const Options& options) {
     return Fail(ExitNotWritten, options.Folder + ": cannot be made a folder" +
                                     (made ? ": " + made.message() : std::string()));
   }
-  return RunManyFiles(options.Files, options.Jobs > 0 ? options.Jobs : AvailableCores(), ExitNotWritten,
-                      [&](size_t i) {
+  return RunManyFiles(options.Files, options.Jobs > 0 ? options.Jobs : AvailableCores(),
+                      ExitNotWritten, [&](size_t i) {
                         Options one = options;
                         one.File = options.Files[i];
                         one.Output = outputs[i];
@@ -407,7 +419,7 @@ void ThrowOutOfMemory(int code, std::string_view, std::string_view) {
   if (code == ErrorHeapOverflow) throw OutOfMemory{};
 }
 
-}  // namespace
+}   // namespace
 
 int RunFileTool(int argc, char** argv) {
   // An output being written is abandoned as the stack unwinds: no partial

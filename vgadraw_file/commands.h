@@ -21,10 +21,11 @@
 
 // Exit statuses.
 constexpr int ExitDone = 0;
-constexpr int ExitFindings = 1;     // check: vgadraw loads it, with findings
-constexpr int ExitRefused = 2;      // vgadraw would refuse the file (or the library)
-constexpr int ExitUsage = 3;        // wrong command or option
-constexpr int ExitNotWritten = 4;   // the output cannot be written, render cannot start, or memory ran out
+constexpr int ExitFindings = 1;   // check: vgadraw loads it, with findings
+constexpr int ExitRefused = 2;    // vgadraw would refuse the file (or the library)
+constexpr int ExitUsage = 3;      // wrong command or option
+constexpr int ExitNotWritten =
+    4;   // the output cannot be written, render cannot start, or memory ran out
 
 // Runs one command; problems are one line on standard error.
 int RunFileTool(int argc, char** argv);

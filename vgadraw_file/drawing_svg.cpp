@@ -6,20 +6,20 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files/file_writer.h"
 #include "platform/graphics/graphics.h"
+#include "program/words.h"
+#include "store/object_list.h"
+#include "store/record_geometry.h"
+#include "store/replay.h"
+#include "store/replay_state.h"
+#include "store/replay_walk.h"
 #include "vgadraw_file/canvas_png.h"
 #include "vgadraw_file/canvas_svg.h"
 #include "vgadraw_file/pixel_region.h"
 #include "vgadraw_file/svg_paint.h"
 #include "vgadraw_file/svg_shapes.h"
 #include "vgadraw_file/svg_writer.h"
-#include "platform/files/file_writer.h"
-#include "program/words.h"
-#include "store/record_geometry.h"
-#include "store/object_list.h"
-#include "store/replay.h"
-#include "store/replay_state.h"
-#include "store/replay_walk.h"
 
 namespace {
 
@@ -27,7 +27,6 @@ namespace {
 constexpr size_t PixelRectBytes = 56;
 // Shapes up to this size are kept without a look at the pixels they paint.
 constexpr size_t PixelsCompared = 1024;
-
 
 // The replay into shapes: the writer, the picture's visible box, the boxes
 // of records left to the finished pixels, and the canvas as it was before a
@@ -53,21 +52,18 @@ PixelBox WriteRecord(DrawingSvg& svg, const ReplayWalkStep& step) {
   const RecordGeometry g = GeometryOf(r);
   const FrameShape& f = g.Frame;
   switch (static_cast<ObjectKind>(r.Kind)) {
-    case KindLine:
-      return shapes.Line(g.X, g.Y, g.X2, g.Y2, line, colour);
+    case KindLine: return shapes.Line(g.X, g.Y, g.X2, g.Y2, line, colour);
     case KindPolylineVertex:
       return shapes.Line(ReplayState.PenX, ReplayState.PenY, g.X, g.Y, line, colour);
-    case KindRectangle:
-      return shapes.Rectangle(f.Left, f.Bottom, f.Right, f.Top, line, colour);
-    case KindBar:
-      return shapes.Bar(f.Left, f.Bottom, f.Right, f.Top, fill);
+    case KindRectangle: return shapes.Rectangle(f.Left, f.Bottom, f.Right, f.Top, line, colour);
+    case KindBar: return shapes.Bar(f.Left, f.Bottom, f.Right, f.Top, fill);
     case KindEllipse:
     case KindFilledEllipse:
       return shapes.Ellipse(f.CentreX, f.CentreY, f.RadiusX, f.RadiusY, r.Kind == KindFilledEllipse,
                             line, colour, fill);
     case KindText:
-      return shapes.Text(g.X, g.Y, std::string_view(step.Text, static_cast<size_t>(step.TextLength)),
-                         colour);
+      return shapes.Text(g.X, g.Y,
+                         std::string_view(step.Text, static_cast<size_t>(step.TextLength)), colour);
     // Settings and markers draw nothing; a polyline's start moves the pen,
     // a flood fill is written once it has been carried out, and an icon is
     // written record by record as the walk enters it.
@@ -83,8 +79,7 @@ PixelBox WriteRecord(DrawingSvg& svg, const ReplayWalkStep& step) {
     case KindIconRef1:
     case KindIconRef0:
     case KindNoSelect:
-    case KindIconEnd:
-      break;
+    case KindIconEnd: break;
   }
   return {0, 0, -1, -1};
 }
@@ -99,7 +94,8 @@ PixelBox FloodFillRegion(DrawingSvg& svg, const FillSettingsType& fill) {
   bool changed = false;
   for (int y = y1; y <= y2 && !changed; ++y) {
     const size_t at = static_cast<size_t>(y) * ScreenWidth + x1;
-    changed = std::memcmp(pixels + at, svg.Before.data() + at, static_cast<size_t>(x2 - x1 + 1)) != 0;
+    changed =
+        std::memcmp(pixels + at, svg.Before.data() + at, static_cast<size_t>(x2 - x1 + 1)) != 0;
   }
   if (!changed) return {0, 0, -1, -1};
   PixelRegion region{x1, y1, x2 - x1 + 1, y2 - y1 + 1, {}};
@@ -151,10 +147,15 @@ class SvgReplay final : public ReplayWatcher {
     int16_t l, t, r, b;
     GetClipWindow(l, t, r, b);
     out_.Put("<defs><clipPath id=\"canvas\"><rect x=\"").Int(l).Put("\" y=\"").Int(t);
-    out_.Put("\" width=\"").Int(r - l + 1).Put("\" height=\"").Int(b - t + 1).Put("\"/></clipPath></defs>\n");
+    out_.Put("\" width=\"")
+        .Int(r - l + 1)
+        .Put("\" height=\"")
+        .Int(b - t + 1)
+        .Put("\"/></clipPath></defs>\n");
     out_.Put("<g id=\"drawing\" clip-path=\"url(#canvas)\" fill=\"none\">\n");
     const PixelBox visible = Intersect({l, t, r, b}, picture_);
-    svg_.emplace(DrawingSvg{out_, SvgShapeWriter(out_, paints_, visible), visible, {0, 0, -1, -1}, {}});
+    svg_.emplace(
+        DrawingSvg{out_, SvgShapeWriter(out_, paints_, visible), visible, {0, 0, -1, -1}, {}});
   }
 
   // A record's shapes are written before it is carried out, in the settings
@@ -191,8 +192,16 @@ class SvgReplay final : public ReplayWatcher {
 
 void WriteHeader(SvgWriter& out, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int scale) {
   const int w = x2 - x1 + 1, h = y2 - y1 + 1;
-  out.Put("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"");
-  out.Int(w * scale).Put("\" height=\"").Int(h * scale).Put("\" viewBox=\"").Int(x1).Put(' ').Int(y1);
+  out.Put(
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
+      "width=\"");
+  out.Int(w * scale)
+      .Put("\" height=\"")
+      .Int(h * scale)
+      .Put("\" viewBox=\"")
+      .Int(x1)
+      .Put(' ')
+      .Int(y1);
   out.Put(' ').Int(w).Put(' ').Int(h).Put("\" shape-rendering=\"crispEdges\">\n");
 }
 

@@ -7,9 +7,9 @@
 #include <unordered_set>
 #include <utility>
 
-#include "vgadraw_file/record_listing.h"
 #include "store/icon_library.h"
 #include "store/replay_walk.h"
+#include "vgadraw_file/record_listing.h"
 
 namespace {
 
@@ -66,9 +66,9 @@ std::string IconName(int16_t identity, int16_t number) {
   return "icon " + std::to_string(identity) + "/" + std::to_string(number);
 }
 
-const std::string IconBudgetSpent =
-    "the icons take more than the work one replay gives them (" + std::to_string(MaxIconWork) +
-    " units): the rest of the icons is not drawn";
+const std::string IconBudgetSpent = "the icons take more than the work one replay gives them (" +
+                                    std::to_string(MaxIconWork) +
+                                    " units): the rest of the icons is not drawn";
 
 // A text as the walk took it, against the length it was recorded with and
 // the chunks the file holds right after it (up to last, its range's end).
@@ -83,9 +83,8 @@ void CheckText(const ReplayWalkStep& step, const ObjectNode* last) {
   const int length = n < 0 ? 0 : (n > MaxTextLength ? MaxTextLength : n);
   const int needed = (length + CharactersPerChunk - 1) / CharactersPerChunk;
   int after = 0;   // chunks right after the text, whether taken or not
-  for (const ObjectNode* c = text->Next; c != nullptr && c->Record.Kind == KindTextChunk &&
-                                         after <= needed;
-       c = c->Next) {
+  for (const ObjectNode* c = text->Next;
+       c != nullptr && c->Record.Kind == KindTextChunk && after <= needed; c = c->Next) {
     ++after;
     if (c == last) break;
   }
@@ -115,7 +114,8 @@ void CheckSkippedIcon(const ReplayWalkStep& step) {
       break;
     case IconMissing:
       if (step.List == 1) {
-        Report(place + ": reference to " + icon + " of list 1, which vgadraw never fills: draws nothing");
+        Report(place + ": reference to " + icon +
+               " of list 1, which vgadraw never fills: draws nothing");
       } else {
         Report(place + ": reference to " + icon + ", which is not in the library: draws nothing");
       }
@@ -127,9 +127,7 @@ void CheckSkippedIcon(const ReplayWalkStep& step) {
       Report(place + ": reference to " + icon + " nests deeper than " +
              std::to_string(MaxIconNesting) + " icons: passed over");
       break;
-    case IconWorkSpent:
-      Report(IconBudgetSpent);
-      break;
+    case IconWorkSpent: Report(IconBudgetSpent); break;
     case IconEmpty:   // an icon with no records draws nothing, as recorded
       break;
   }
@@ -166,24 +164,27 @@ void CheckSteps(ReplayWalk& walk, bool drawing, WalkTrack& track) {
       case StepRecord:
       case StepPassedOver:
         if (!IsKnownKind(r.Kind)) {
-          Report(PlaceOf(step.Node) + ": unknown kind " + std::to_string(r.Kind) + " draws nothing");
+          Report(PlaceOf(step.Node) + ": unknown kind " + std::to_string(r.Kind) +
+                 " draws nothing");
         }
         if (step.Kind == StepPassedOver && Acts(r.Kind)) {
-          Report(PlaceOf(step.Node) + ": " + KindName(r.Kind) + " at " + std::to_string(r.Operand1) +
-                 ", " + std::to_string(r.Operand2) + " is outside the replay range (above " +
-                 std::to_string(ReplayLowest) + ", below " + std::to_string(FarCoordinate) +
-                 ") and is passed over");
+          Report(PlaceOf(step.Node) + ": " + KindName(r.Kind) + " at " +
+                 std::to_string(r.Operand1) + ", " + std::to_string(r.Operand2) +
+                 " is outside the replay range (above " + std::to_string(ReplayLowest) +
+                 ", below " + std::to_string(FarCoordinate) + ") and is passed over");
         }
-        if (step.Kind == StepRecord && r.Kind == KindText) CheckText(step, walk.Frames[step.Frame].Last);
+        if (step.Kind == StepRecord && r.Kind == KindText)
+          CheckText(step, walk.Frames[step.Frame].Last);
         if (step.StopsRange && drawing && step.Icons == 0) {
-          Report(PlaceOf(step.Node) + ": icon end in the drawing: the replay stops there and draws "
+          Report(PlaceOf(step.Node) +
+                 ": icon end in the drawing: the replay stops there and draws "
                  "nothing after it");
         }
         break;
       case StepIconSkipped:
         CheckSkippedIcon(step);
-        track.MetBound = track.MetBound || step.Skip == IconTooDeep ||
-                         step.Skip == IconWorkSpent || step.Skip == IconSearchSpent;
+        track.MetBound = track.MetBound || step.Skip == IconTooDeep || step.Skip == IconWorkSpent ||
+                         step.Skip == IconSearchSpent;
         break;
       case StepRangeEnd:
         if (step.BudgetSpent) Report(IconBudgetSpent);
@@ -283,7 +284,8 @@ void FindIconLoops(const ObjectList& library, const IconSearchTable& table) {
         stacked[member] = false;
         component.push_back(member);
       } while (member != done);
-      const bool self = std::find(refers[done].begin(), refers[done].end(), done) != refers[done].end();
+      const bool self =
+          std::find(refers[done].begin(), refers[done].end(), done) != refers[done].end();
       if (component.size() > 1 || self) {
         for (int m : component) Check.OnLoops.insert(headers[m]);
       }
@@ -300,7 +302,7 @@ std::vector<std::string> TakeFindings() {
   return findings;
 }
 
-}  // namespace
+}   // namespace
 
 std::vector<std::string> CheckDrawing(const FileRecords& drawing, const FileRecords* library) {
   StartCheck();

@@ -41,9 +41,11 @@ std::string FailureLine(const Child& child, const std::string& input, int status
   std::replace(said.begin(), said.end(), '\n', ' ');
   if (!said.empty()) return said;
   if (WIFSIGNALED(status)) {
-    return std::string(ToolName) + ": " + input + ": stopped by signal " + std::to_string(WTERMSIG(status));
+    return std::string(ToolName) + ": " + input + ": stopped by signal " +
+           std::to_string(WTERMSIG(status));
   }
-  return std::string(ToolName) + ": " + input + ": failed with status " + std::to_string(WEXITSTATUS(status));
+  return std::string(ToolName) + ": " + input + ": failed with status " +
+         std::to_string(WEXITSTATUS(status));
 }
 
 // Starts job(index) in a child whose standard error goes to a pipe.
@@ -70,7 +72,7 @@ bool Start(size_t index, const std::function<int(size_t)>& job, Child& child) {
   return true;
 }
 
-}  // namespace
+}   // namespace
 
 bool ManyFileOutputs(const std::vector<std::string>& inputs, const std::string& folder,
                      const std::string& extension, std::vector<std::string>& outputs,
@@ -89,7 +91,8 @@ bool ManyFileOutputs(const std::vector<std::string>& inputs, const std::string& 
     const fs::path resolved = Resolved(output);
     const auto [at, added] = taken.emplace(resolved, i);
     if (!added) {
-      error = "'" + inputs[at->second] + "' and '" + inputs[i] + "' would both be written to '" + output + "'";
+      error = "'" + inputs[at->second] + "' and '" + inputs[i] + "' would both be written to '" +
+              output + "'";
       return false;
     }
     if (const auto input = read.find(resolved); input != read.end()) {

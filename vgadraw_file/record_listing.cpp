@@ -8,15 +8,25 @@
 namespace {
 
 constexpr const char* ColourNames[] = {
-    "black",      "blue",        "green",      "cyan",          "red",    "magenta",
-    "brown",      "light grey",  "dark grey",  "light blue",    "light green",
-    "light cyan", "light red",   "light magenta", "yellow",     "white",
+    "black",     "blue",          "green",     "cyan",       "red",         "magenta",
+    "brown",     "light grey",    "dark grey", "light blue", "light green", "light cyan",
+    "light red", "light magenta", "yellow",    "white",
 };
 constexpr int PaletteSize = 16;
 
 constexpr const char* FillNames[] = {
-    "empty",  "solid",         "lines", "light slashes", "slashes", "backslashes",
-    "light backslashes", "hatch", "cross hatch", "interleave", "wide dots", "close dots",
+    "empty",
+    "solid",
+    "lines",
+    "light slashes",
+    "slashes",
+    "backslashes",
+    "light backslashes",
+    "hatch",
+    "cross hatch",
+    "interleave",
+    "wide dots",
+    "close dots",
 };
 constexpr int FillCount = 12;
 
@@ -71,7 +81,7 @@ std::string TextLine(const std::vector<ObjectRecord>& records, size_t i, int& fo
   return line;
 }
 
-}  // namespace
+}   // namespace
 
 const char* KindName(int16_t kind) {
   const KindFacts* facts = FindKind(kind);
@@ -88,7 +98,8 @@ std::string DescribeRecord(const ObjectRecord& r) {
   switch (static_cast<ObjectKind>(r.Kind)) {
     case KindHead: return name;
     case KindLine:
-      return name + " from " + Point(r.Operand1, r.Operand2) + " to " + Point(r.Operand3, r.Operand4);
+      return name + " from " + Point(r.Operand1, r.Operand2) + " to " +
+             Point(r.Operand3, r.Operand4);
     case KindPolylineStart:
     case KindPolylineVertex: return name + " " + Point(r.Operand1, r.Operand2);
     case KindRectangle:
@@ -121,7 +132,8 @@ std::string DescribeRecord(const ObjectRecord& r) {
 }
 
 int TextChunksAfter(const std::vector<ObjectRecord>& records, size_t i) {
-  const int most = (ClampedLength(records[i].Operand3) + CharactersPerChunk - 1) / CharactersPerChunk + 1;
+  const int most =
+      (ClampedLength(records[i].Operand3) + CharactersPerChunk - 1) / CharactersPerChunk + 1;
   int count = 0;
   while (count < most && i + 1 + static_cast<size_t>(count) < records.size() &&
          records[i + 1 + static_cast<size_t>(count)].Kind == KindTextChunk) {

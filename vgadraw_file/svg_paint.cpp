@@ -11,7 +11,7 @@ constexpr int PatternBits = 16;
 
 uint16_t PatternIndex(uint16_t pattern) { return pattern >= SvgPatternCount ? SolidFill : pattern; }
 
-}  // namespace
+}   // namespace
 
 SvgPaints::SvgPaints() {
   int16_t l, t, r, b;
@@ -73,10 +73,11 @@ void SvgPaints::Prepare(SvgWriter& out, uint16_t pattern, uint16_t colour) {
     for (int i = 0; i < 6; ++i) s += Digits[(Palette[c] >> (20 - 4 * i)) & 0xF];
     return s;
   };
-  out.PutBeforeHeld("<defs><pattern id=\"fill" + std::to_string(pattern) + "-" + std::to_string(colour) +
-                    "\" patternUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"8\" height=\"8\">"
-                    "<rect width=\"8\" height=\"8\" fill=\"" + hex(0) + "\"/><path d=\"" + d +
-                    "\" fill=\"" + hex(colour) + "\"/></pattern></defs>\n");
+  out.PutBeforeHeld(
+      "<defs><pattern id=\"fill" + std::to_string(pattern) + "-" + std::to_string(colour) +
+      "\" patternUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"8\" height=\"8\">"
+      "<rect width=\"8\" height=\"8\" fill=\"" +
+      hex(0) + "\"/><path d=\"" + d + "\" fill=\"" + hex(colour) + "\"/></pattern></defs>\n");
 }
 
 void SvgPaints::Write(SvgWriter& out, uint16_t pattern, uint16_t colour) const {
@@ -85,9 +86,7 @@ void SvgPaints::Write(SvgWriter& out, uint16_t pattern, uint16_t colour) const {
   switch (KindOf(pattern)) {
     case Kind::Solid: out.Colour(colour); return;
     case Kind::Clear: out.Colour(0); return;
-    case Kind::Pattern:
-      out.Put("url(#fill").Int(pattern).Put('-').Int(colour).Put(')');
-      return;
+    case Kind::Pattern: out.Put("url(#fill").Int(pattern).Put('-').Int(colour).Put(')'); return;
   }
 }
 

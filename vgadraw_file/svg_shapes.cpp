@@ -63,7 +63,8 @@ void EllipseInside(SvgWriter& out, int32_t cx, int32_t cy, int32_t rx, int32_t r
   const double qa = 1 / (a * a) + k * k / (b * b);
   const double qb = (1 + k) * k / (b * b);
   const double qc = (1 + k) * (1 + k) / (4 * b * b) - 1;
-  const double x = qc >= 0 ? 0 : std::min((-qb + std::sqrt(qb * qb - 4 * qa * qc)) / (2 * qa), a - 1);
+  const double x =
+      qc >= 0 ? 0 : std::min((-qb + std::sqrt(qb * qb - 4 * qa * qc)) / (2 * qa), a - 1);
   const double y = (1 - (2 * x + 1) * k) / 2;
   if (y >= 0) return;
   const double ox = cx + 0.5, oy = cy + 0.5;
@@ -78,7 +79,7 @@ void EllipseInside(SvgWriter& out, int32_t cx, int32_t cy, int32_t rx, int32_t r
   out.Put('Z');
 }
 
-}  // namespace
+}   // namespace
 
 PixelBox Intersect(const PixelBox& a, const PixelBox& b) {
   return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
@@ -133,7 +134,14 @@ PixelBox SvgShapeWriter::Line(int32_t xs, int32_t ys, int32_t xe, int32_t ye,
 // shear.
 void SvgShapeWriter::Side(double x1, double y1, double x2, double y2, const LineSettingsType& line,
                           uint16_t colour) {
-  out_.Put("<line x1=\"").Num(x1).Put("\" y1=\"").Num(y1).Put("\" x2=\"").Num(x2).Put("\" y2=\"").Num(y2);
+  out_.Put("<line x1=\"")
+      .Num(x1)
+      .Put("\" y1=\"")
+      .Num(y1)
+      .Put("\" x2=\"")
+      .Num(x2)
+      .Put("\" y2=\"")
+      .Num(y2);
   out_.Put("\" stroke=\"").Colour(colour).Put('"');
   if (line.thickness == ThickWidth) out_.Put(" stroke-width=\"3\"");
   const std::string& dashes = paints_.DashArray(line.pattern);
@@ -169,7 +177,11 @@ PixelBox SvgShapeWriter::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y
                                  {left, bottom, left - 1, bottom + 1}};
   for (const auto& c : corners) {
     if (!covered(c[0], c[1])) continue;
-    out_.Put("<rect x=\"").Int(c[2]).Put("\" y=\"").Int(c[3]).Put("\" width=\"1\" height=\"1\" fill=\"");
+    out_.Put("<rect x=\"")
+        .Int(c[2])
+        .Put("\" y=\"")
+        .Int(c[3])
+        .Put("\" width=\"1\" height=\"1\" fill=\"");
     out_.Colour(colour).Put("\"/>\n");
   }
   return box;
@@ -199,7 +211,8 @@ PixelBox SvgShapeWriter::Ellipse(int32_t cx, int32_t cy, int32_t rx, int32_t ry,
                                  const LineSettingsType& line, uint16_t colour,
                                  const FillSettingsType& fill) {
   const int32_t t = line.thickness == ThickWidth ? 1 : 0;
-  const PixelBox box = Intersect({cx - rx - t - 1, cy - ry - t - 1, cx + rx + t + 1, cy + ry + t + 1}, clip_);
+  const PixelBox box =
+      Intersect({cx - rx - t - 1, cy - ry - t - 1, cx + rx + t + 1, cy + ry + t + 1}, clip_);
   if (box.Empty()) return box;
   const double ox = cx + 0.5, oy = cy + 0.5;
   if (filled) {
@@ -236,7 +249,8 @@ void SvgShapeWriter::StrokeBand(const TextPiece& p) {
   for (double(&c)[2] : corner) {
     if (!x_major) std::swap(c[0], c[1]);
   }
-  for (int i = 0; i < 4; ++i) out_.Put(i == 0 ? 'M' : 'L').Num(corner[i][0]).Put(' ').Num(corner[i][1]);
+  for (int i = 0; i < 4; ++i)
+    out_.Put(i == 0 ? 'M' : 'L').Num(corner[i][0]).Put(' ').Num(corner[i][1]);
   out_.Put('Z');
 }
 
@@ -289,7 +303,13 @@ PixelBox SvgShapeWriter::Text(int16_t x, int16_t y, std::string_view text, uint1
     any_block = true;
     pen_x = p.x1;
     pen_y = p.y1;
-    out_.Put('h').Int(p.x2 + 1 - p.x1).Put('v').Int(p.y2 + 1 - p.y1).Put('h').Int(p.x1 - p.x2 - 1).Put('z');
+    out_.Put('h')
+        .Int(p.x2 + 1 - p.x1)
+        .Put('v')
+        .Int(p.y2 + 1 - p.y1)
+        .Put('h')
+        .Int(p.x1 - p.x2 - 1)
+        .Put('z');
   }
   for (uint32_t i = 0; i < count; ++i) {
     const TextPiece& p = pieces_[i];
@@ -313,9 +333,9 @@ PixelBox SvgShapeWriter::Text(int16_t x, int16_t y, std::string_view text, uint1
 }
 
 PixelBox SvgShapeWriter::Region(const PixelRegion& region, const FillSettingsType& fill) {
-  const PixelBox box = Intersect({region.Left, region.Top, region.Left + region.Width - 1,
-                                  region.Top + region.Height - 1},
-                                 clip_);
+  const PixelBox box = Intersect(
+      {region.Left, region.Top, region.Left + region.Width - 1, region.Top + region.Height - 1},
+      clip_);
   if (box.Empty()) return box;
   path_.clear();
   AppendRegionOutline(region, path_);

@@ -51,7 +51,8 @@ class SvgShapeWriter {
   PixelBox Region(const PixelRegion& region, const FillSettingsType& fill);
 
  private:
-  void Side(double x1, double y1, double x2, double y2, const LineSettingsType& line, uint16_t colour);
+  void Side(double x1, double y1, double x2, double y2, const LineSettingsType& line,
+            uint16_t colour);
   void StrokeBand(const TextPiece& p);
 
   SvgWriter& out_;
@@ -59,5 +60,5 @@ class SvgShapeWriter {
   PixelBox clip_;
   std::vector<TextPiece> pieces_;   // kept from text to text
   std::vector<TextPiece> blocks_;
-  std::string path_;                // kept from region to region
+  std::string path_;   // kept from region to region
 };

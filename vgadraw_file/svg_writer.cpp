@@ -9,7 +9,7 @@ namespace {
 
 constexpr int ColourCount = 16;
 
-}  // namespace
+}   // namespace
 
 bool SvgWriter::Flush() {
   if (holding_) return !failed_;

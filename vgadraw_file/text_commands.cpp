@@ -54,7 +54,7 @@ int Write(const std::string& output, const std::string& bytes) {
   return ExitDone;
 }
 
-}  // namespace
+}   // namespace
 
 int TextCommand(const std::string& file, const std::string& output) {
   if (IsInput(file, output)) return OutputIsInput(output);

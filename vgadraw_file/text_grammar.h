@@ -67,7 +67,9 @@ inline constexpr int MostTailBytes = static_cast<int>(RecordBytes) - 1;
 // Four character codes to a text chunk; a text of n characters has
 // TextChunkCount(n) chunks, the last all zeros.
 inline constexpr int CharactersPerChunk = 4;
-inline constexpr int TextChunkCount(int n) { return (n + CharactersPerChunk - 1) / CharactersPerChunk + 1; }
+inline constexpr int TextChunkCount(int n) {
+  return (n + CharactersPerChunk - 1) / CharactersPerChunk + 1;
+}
 
 // The named kind of that kind, or null when it has no name of its own.
 inline const TextKind* NamedKind(int16_t kind) {

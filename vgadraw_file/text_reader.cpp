@@ -69,7 +69,8 @@ class Lexer {
     token.Type = String;
     ++at_;
     while (true) {
-      if (at_ == line_.size()) throw Failure{token.Column, "unterminated string: no closing \" on the line"};
+      if (at_ == line_.size())
+        throw Failure{token.Column, "unterminated string: no closing \" on the line"};
       const unsigned char c = static_cast<unsigned char>(line_[at_]);
       if (c == '"') break;
       if (c < 0x20 || c == 0x7F) {
@@ -87,7 +88,8 @@ class Lexer {
         at_ += 2;
       } else if (e == 'x' && at_ + 3 < line_.size() && HexDigit(line_[at_ + 2]) >= 0 &&
                  HexDigit(line_[at_ + 3]) >= 0) {
-        token.Text.push_back(static_cast<char>(HexDigit(line_[at_ + 2]) * 16 + HexDigit(line_[at_ + 3])));
+        token.Text.push_back(
+            static_cast<char>(HexDigit(line_[at_ + 2]) * 16 + HexDigit(line_[at_ + 3])));
         at_ += 4;
       } else {
         throw Failure{escape, "expected \\\", \\\\ or \\x and two hexadecimal digits"};
@@ -177,7 +179,8 @@ class Reader {
       End(lexer);
       return;
     }
-    if (first.Type != Word) throw Failure{first.Column, "expected the name of a record, found " + Shown(first)};
+    if (first.Type != Word)
+      throw Failure{first.Column, "expected the name of a record, found " + Shown(first)};
     if (first.Text == TextWord) return Text(lexer);
     if (first.Text == BytesWord) return Bytes(lexer, first.Column);
     if (first.Text == RecordWord) {
@@ -186,9 +189,11 @@ class Reader {
       return Finish(r);
     }
     if (first.Text == IconWord) {
-      if (icon_line_ != 0) throw Failure{first.Column, "an icon inside an icon: end the first with '}'"};
+      if (icon_line_ != 0)
+        throw Failure{first.Column, "an icon inside an icon: end the first with '}'"};
       ObjectRecord r = {Required(lexer, "the icon's identity"), 0, 0, 0, 0};
-      if (Operands(lexer, r).Type != Open) throw Failure{pending_.Column, "expected a number or '{', found " + Shown(pending_)};
+      if (Operands(lexer, r).Type != Open)
+        throw Failure{pending_.Column, "expected a number or '{', found " + Shown(pending_)};
       icon_line_ = line_;
       icon_column_ = first.Column;
       Put(r);
@@ -197,7 +202,8 @@ class Reader {
     }
     const TextKind* kind = KindNamed(first.Text);
     if (kind == nullptr) throw Failure{first.Column, "unknown name " + Shown(first)};
-    ObjectRecord r = {kind->Kind, kind->Default[0], kind->Default[1], kind->Default[2], kind->Default[3]};
+    ObjectRecord r = {kind->Kind, kind->Default[0], kind->Default[1], kind->Default[2],
+                      kind->Default[3]};
     Operands(lexer, r);
     Finish(r);
   }
@@ -213,20 +219,24 @@ class Reader {
       pending_ = lexer.Next();
     }
     if (Number(pending_, INT16_MIN, INT16_MAX)) {
-      throw Failure{pending_.Column, "a record has at most " + std::to_string(OperandCount) + " operands"};
+      throw Failure{pending_.Column,
+                    "a record has at most " + std::to_string(OperandCount) + " operands"};
     }
     return pending_;
   }
 
   // The end of a record's line: the record once nothing else follows.
   void Finish(const ObjectRecord& r) {
-    if (pending_.Type != EndOfLine) throw Failure{pending_.Column, "expected a number or the end of the line, found " + Shown(pending_)};
+    if (pending_.Type != EndOfLine)
+      throw Failure{pending_.Column,
+                    "expected a number or the end of the line, found " + Shown(pending_)};
     Put(r);
   }
 
   void End(Lexer& lexer) {
     const Token token = lexer.Next();
-    if (token.Type != EndOfLine) throw Failure{token.Column, "expected the end of the line, found " + Shown(token)};
+    if (token.Type != EndOfLine)
+      throw Failure{token.Column, "expected the end of the line, found " + Shown(token)};
   }
 
   int16_t Required(Lexer& lexer, const std::string& what) {
@@ -240,9 +250,11 @@ class Reader {
     const int16_t x = Required(lexer, "the text's x");
     const int16_t y = Required(lexer, "the text's y");
     const Token string = lexer.Next();
-    if (string.Type != String) throw Failure{string.Column, "expected the text in quotes, found " + Shown(string)};
+    if (string.Type != String)
+      throw Failure{string.Column, "expected the text in quotes, found " + Shown(string)};
     if (string.Text.size() > MaxTextLength) {
-      throw Failure{string.Column, "a text holds at most " + std::to_string(MaxTextLength) + " characters, this one " +
+      throw Failure{string.Column, "a text holds at most " + std::to_string(MaxTextLength) +
+                                       " characters, this one " +
                                        std::to_string(string.Text.size())};
     }
     End(lexer);
@@ -263,12 +275,14 @@ class Reader {
     Token token = lexer.Next();
     while (const std::optional<int> n = Number(token, 0, ByteLimit - 1)) {
       if (bytes.size() == MostTailBytes) {
-        throw Failure{token.Column, "at most " + std::to_string(MostTailBytes) + " bytes: ten make a record"};
+        throw Failure{token.Column,
+                      "at most " + std::to_string(MostTailBytes) + " bytes: ten make a record"};
       }
       bytes.push_back(static_cast<char>(*n));
       token = lexer.Next();
     }
-    if (token.Type != EndOfLine) throw Failure{token.Column, "expected a byte, 0 to 255, found " + Shown(token)};
+    if (token.Type != EndOfLine)
+      throw Failure{token.Column, "expected a byte, 0 to 255, found " + Shown(token)};
     if (bytes.empty()) throw Failure{token.Column, "expected a byte, 0 to 255"};
     if (icon_line_ != 0) throw Failure{column, "the bytes line comes after the icon's '}'"};
     out_ += bytes;
@@ -289,7 +303,7 @@ class Reader {
   Token pending_;
 };
 
-}  // namespace
+}   // namespace
 
 bool ReadFileText(std::string_view text, std::string& bytes, TextError& error) {
   Reader reader;

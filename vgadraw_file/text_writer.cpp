@@ -49,7 +49,8 @@ bool TextAsMade(const Records& r, size_t i) {
 
 std::string Operands(const ObjectRecord& r, int shown, const std::array<int16_t, 4>& defaults) {
   int count = OperandCount;
-  while (count > shown && Operand(r, count - 1) == defaults[static_cast<size_t>(count - 1)]) --count;
+  while (count > shown && Operand(r, count - 1) == defaults[static_cast<size_t>(count - 1)])
+    --count;
   std::string out;
   for (int i = 0; i < count; ++i) out += " " + std::to_string(Operand(r, i));
   return out;
@@ -80,7 +81,8 @@ class Writer {
     if (record.Kind == KindText) {
       if (TextAsMade(r_, i)) {
         std::string characters;
-        for (int k = 0; k < record.Operand3; ++k) characters.push_back(static_cast<char>(ChunkCode(r_, i, k)));
+        for (int k = 0; k < record.Operand3; ++k)
+          characters.push_back(static_cast<char>(ChunkCode(r_, i, k)));
         out_ += pad + std::string(TextWord) + " " + std::to_string(record.Operand1) + " " +
                 std::to_string(record.Operand2) + " " + QuotedText(characters) + "\n";
         return 1 + static_cast<size_t>(TextChunkCount(record.Operand3));
@@ -115,7 +117,8 @@ class Writer {
       if (!in_icon) {
         in_icon = true;
       } else if (r_[i].Kind == KindIconEnd) {
-        if (r_[i].Operand1 != 0 || r_[i].Operand2 != 0 || r_[i].Operand3 != 0 || r_[i].Operand4 != 0) {
+        if (r_[i].Operand1 != 0 || r_[i].Operand2 != 0 || r_[i].Operand3 != 0 ||
+            r_[i].Operand4 != 0) {
           return false;
         }
         in_icon = false;
@@ -143,7 +146,7 @@ class Writer {
   const Records& r_;
 };
 
-}  // namespace
+}   // namespace
 
 std::string QuotedText(std::string_view characters) {
   std::string out = "\"";

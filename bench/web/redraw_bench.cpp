@@ -32,7 +32,7 @@ int CountRecords() {
   return count;
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv) {
   const std::string file = argc > 1 ? argv[1] : "bench.dat";

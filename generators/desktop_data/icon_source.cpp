@@ -24,7 +24,7 @@ bool ParseCoordinate(const std::string& word, const std::string& file_name, int 
   return true;
 }
 
-}  // namespace
+}   // namespace
 
 bool ParseIconSet(std::string_view text, const std::string& file_name, IconSetWordArray& pictures,
                   std::string& error) {
@@ -82,10 +82,10 @@ bool ParseIconSet(std::string_view text, const std::string& file_name, IconSetWo
         return false;
       }
       if (commands == MaxCommands) {
-        error = SourceError(file_name, line.number,
-                            "icon " + std::to_string(current) + " has more than " +
-                                std::to_string(MaxCommands) +
-                                " commands, more than a picture holds");
+        error =
+            SourceError(file_name, line.number,
+                        "icon " + std::to_string(current) + " has more than " +
+                            std::to_string(MaxCommands) + " commands, more than a picture holds");
         return false;
       }
       PictureWordArray& picture = pictures[current];
@@ -98,9 +98,8 @@ bool ParseIconSet(std::string_view text, const std::string& file_name, IconSetWo
   }
   if (current != PicturesPerSet - 1) {
     error = SourceError(file_name, last_line,
-                        "the source ends after icon " + std::to_string(current) +
-                            "; icons 0 to " + std::to_string(PicturesPerSet - 1) +
-                            " must all appear");
+                        "the source ends after icon " + std::to_string(current) + "; icons 0 to " +
+                            std::to_string(PicturesPerSet - 1) + " must all appear");
     return false;
   }
   return true;

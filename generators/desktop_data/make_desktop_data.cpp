@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "generators/generator_files.h"
 #include "generators/desktop_data/icon_source.h"
 #include "generators/desktop_data/layout_source.h"
+#include "generators/generator_files.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ void AppendWord(std::vector<uint8_t>& bytes, int16_t word) {
   bytes.push_back(static_cast<uint8_t>(bits >> 8));
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv) {
   std::string kind = argc == 4 ? argv[1] : "";

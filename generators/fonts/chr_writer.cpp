@@ -35,8 +35,8 @@ void PutWord(std::vector<uint8_t>& b, size_t at, int value) {
 
 int Round(double v) { return static_cast<int>(std::lround(v)); }
 
-bool ConvertGlyph(const HersheyGlyph& g, const ChrFontParams& params, double scale, double descent_factor,
-                  int descent_limit, ChrGlyph& out, std::string& error) {
+bool ConvertGlyph(const HersheyGlyph& g, const ChrFontParams& params, double scale,
+                  double descent_factor, int descent_limit, ChrGlyph& out, std::string& error) {
   double sx = scale * params.stretch_num / params.stretch_den;
   double kept = params.bearing_percent / 100.0;
   bool inked = false;
@@ -62,7 +62,8 @@ bool ConvertGlyph(const HersheyGlyph& g, const ChrFontParams& params, double sca
     return false;
   }
   double left_share = left_bearing + right_bearing > 0
-                          ? double(left_bearing) / (left_bearing + right_bearing) : 0.5;
+                          ? double(left_bearing) / (left_bearing + right_bearing)
+                          : 0.5;
   double offset = (out.width - ink) * left_share;
   // Heights above (positive) and below (negative) the baseline, descents
   // compressed first; then the part above the baseline of a glyph that
@@ -95,7 +96,7 @@ bool ConvertGlyph(const HersheyGlyph& g, const ChrFontParams& params, double sca
   return true;
 }
 
-}  // namespace
+}   // namespace
 
 int DescentLimit(int cap) {
   int best = 0;
@@ -147,7 +148,10 @@ bool BuildChrFont(const std::vector<HersheyGlyph>& glyphs, const ChrFontParams& 
   }
 
   // Text header: signature, description, 0x1A, then the header fields.
-  std::string text = "PK\x08\x08" "BGI Stroked Font V1.1 - " + params.description;
+  std::string text =
+      "PK\x08\x08"
+      "BGI Stroked Font V1.1 - " +
+      params.description;
   if (text.size() + 1 + 12 > HeaderSize || text.find('\x1A') != std::string::npos) {
     error = "description too long";
     return false;

@@ -30,11 +30,12 @@ struct ChrFontParams {
   int cap;                   // height of the capitals in font units, 1..63
   int stretch_num;           // horizontal stretch, 1/1 for none
   int stretch_den;
-  int first_char;            // the code of glyphs[0]
-  int last_char;             // glyphs past it are left out
-  int bearing_percent = 100; // share of the side bearings kept, after the stretch; over 100 widens
-  int min_gap = 0;           // least side bearings of a glyph with strokes, both sides together
-  int min_advance = 0;       // least advance of any glyph
+  int first_char;   // the code of glyphs[0]
+  int last_char;    // glyphs past it are left out
+  int bearing_percent =
+      100;               // share of the side bearings kept, after the stretch; over 100 widens
+  int min_gap = 0;       // least side bearings of a glyph with strokes, both sides together
+  int min_advance = 0;   // least advance of any glyph
 };
 
 // The deepest descent, in font units below the baseline, whose pixels stay

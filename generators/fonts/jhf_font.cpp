@@ -15,7 +15,7 @@ bool Next(std::string_view text, size_t& p, char& c) {
   return true;
 }
 
-}  // namespace
+}   // namespace
 
 bool ParseJhf(std::string_view text, std::vector<HersheyGlyph>& glyphs, std::string& error) {
   glyphs.clear();

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "generators/generator_files.h"
 #include "generators/fonts/cp437.h"
 #include "generators/fonts/psf_font.h"
+#include "generators/generator_files.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ std::string BaseName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv) {
   if (argc < 3) {

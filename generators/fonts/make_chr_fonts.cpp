@@ -22,9 +22,9 @@
 #include <string>
 #include <vector>
 
-#include "generators/generator_files.h"
 #include "generators/fonts/chr_writer.h"
 #include "generators/fonts/jhf_font.h"
+#include "generators/generator_files.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ constexpr char Acknowledgement[] =
     "The Hershey Fonts were originally created by Dr. A. V. Hershey while working at "
     "the U. S. National Bureau of Standards.";
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -80,10 +80,16 @@ int main(int argc, char** argv) {
       return 1;
     }
     ChrFontParams params{choice.name,
-                     std::string(choice.name) + ", " + choice.face + ", made by vgadraw.\r\n" +
-                         Acknowledgement + "\r\n",
-                     choice.cap, choice.stretch_percent, 100, 32, 126,
-                     choice.bearing_percent, choice.min_gap, choice.min_advance};
+                         std::string(choice.name) + ", " + choice.face + ", made by vgadraw.\r\n" +
+                             Acknowledgement + "\r\n",
+                         choice.cap,
+                         choice.stretch_percent,
+                         100,
+                         32,
+                         126,
+                         choice.bearing_percent,
+                         choice.min_gap,
+                         choice.min_advance};
     std::vector<uint8_t> file;
     if (!BuildChrFont(glyphs, params, file, error)) {
       std::fprintf(stderr, "make_chr_fonts: %s from %s: %s\n", choice.name, source.c_str(),

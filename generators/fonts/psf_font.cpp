@@ -85,7 +85,7 @@ void ReadPsf2Table(const std::vector<uint8_t>& b, size_t p, PsfFont& font) {
   }
 }
 
-}  // namespace
+}   // namespace
 
 bool ReadPsfFont(const std::string& path, PsfFont& font, std::string& error) {
   font = PsfFont{};

@@ -9,9 +9,9 @@
 #include <vector>
 
 struct PsfFont {
-  int height;                 // rows per glyph
+  int height;   // rows per glyph
   int glyph_count;
-  std::vector<uint8_t> rows;  // glyph_count x height rows, bit 7 leftmost
+  std::vector<uint8_t> rows;   // glyph_count x height rows, bit 7 leftmost
   // (code point, glyph) for every single code point of the Unicode table;
   // multi-character sequences are left out.
   std::vector<std::pair<uint32_t, int>> code_points;

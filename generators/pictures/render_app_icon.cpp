@@ -10,16 +10,16 @@
 
 #include "desktop/desktop_icons.h"
 #include "desktop/desktop_layout.h"
-#include "vgadraw_file/canvas_png.h"
 #include "platform/script/script_host.h"
 #include "start_up/start_up.h"
+#include "vgadraw_file/canvas_png.h"
 
 namespace {
 
 constexpr int SmallestIcon = 16;
 constexpr int LargestIcon = 480;   // the screen's height
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv) {
   const int size = argc == 3 ? std::atoi(argv[1]) : 0;

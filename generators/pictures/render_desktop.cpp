@@ -59,7 +59,7 @@ bool Written(bool ok, const std::string& path) {
   return ok;
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv) {
   bool sheets = argc == 3 && std::string_view(argv[2]) == "--sheets";

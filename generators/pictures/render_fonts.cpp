@@ -31,8 +31,8 @@ constexpr Column Columns[] = {
     {4, 252, "Quartz gigs"},
 };
 
-constexpr uint16_t Paper = 15;   // white
-constexpr uint16_t Ink = 0;      // black
+constexpr uint16_t Paper = 15;       // white
+constexpr uint16_t Ink = 0;          // black
 constexpr uint16_t CaptionInk = 1;   // blue
 
 // The height a text takes with the parts below its baseline.
@@ -49,7 +49,7 @@ bool Inked(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   return false;
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -10,7 +10,7 @@ namespace {
 constexpr const char* CurrentFolder = ".";
 constexpr const char* InstalledDataPath = "share/vgadraw";
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -22,7 +22,7 @@ fs::path ExecutableFolder() {
   return executable.parent_path();
 }
 
-}  // namespace
+}   // namespace
 
 std::vector<std::string> DataFolders() {
   std::vector<std::string> folders = {CurrentFolder};

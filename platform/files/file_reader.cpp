@@ -12,7 +12,8 @@ constexpr size_t Block = 1 << 16;
 
 // Reads into any byte container; the container is left with what was read.
 template <typename Container>
-ReadResult ReadInto(const std::string& path, Container& out, size_t max_bytes, ReadDetails* details) {
+ReadResult ReadInto(const std::string& path, Container& out, size_t max_bytes,
+                    ReadDetails* details) {
   out.clear();
   ReadDetails ignored;
   ReadDetails& found = details != nullptr ? *details : ignored;
@@ -60,7 +61,7 @@ ReadResult ReadInto(const std::string& path, Container& out, size_t max_bytes, R
   return result;
 }
 
-}  // namespace
+}   // namespace
 
 ReadResult ReadRegularFile(const std::string& path, std::vector<unsigned char>& bytes,
                            size_t max_bytes, ReadDetails* details) {

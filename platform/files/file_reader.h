@@ -12,11 +12,11 @@
 
 enum class ReadResult {
   Done,
-  NotFound,       // no such file
-  NoFolder,       // a folder on the way is missing or is a file
-  NotRegular,     // a folder, pipe, socket or device
-  CannotOpen,     // exists but may not be read
-  ReadFailed,     // a read failed
+  NotFound,     // no such file
+  NoFolder,     // a folder on the way is missing or is a file
+  NotRegular,   // a folder, pipe, socket or device
+  CannotOpen,   // exists but may not be read
+  ReadFailed,   // a read failed
 };
 
 // What a read found besides the bytes.
@@ -29,8 +29,10 @@ struct ReadDetails {
 // At most max_bytes of the file from its start into bytes; the result says
 // why nothing was read.
 ReadResult ReadRegularFile(const std::string& path, std::vector<unsigned char>& bytes,
-                           size_t max_bytes = static_cast<size_t>(-1), ReadDetails* details = nullptr);
+                           size_t max_bytes = static_cast<size_t>(-1),
+                           ReadDetails* details = nullptr);
 
 // The same, as text.
 ReadResult ReadRegularFile(const std::string& path, std::string& text,
-                           size_t max_bytes = static_cast<size_t>(-1), ReadDetails* details = nullptr);
+                           size_t max_bytes = static_cast<size_t>(-1),
+                           ReadDetails* details = nullptr);

@@ -32,7 +32,7 @@ bool WriteAll(int descriptor, const char* data, size_t size) {
   return true;
 }
 
-}  // namespace
+}   // namespace
 
 bool FollowLinks(std::string& path) {
   constexpr int MaxLinks = 40;

@@ -17,8 +17,8 @@
 // Why a file could not be written.
 enum class WriteFailure {
   None,
-  NoName,          // the name is empty
-  LinkLoop,        // a loop of symbolic links, or one that cannot be read
+  NoName,     // the name is empty
+  LinkLoop,   // a loop of symbolic links, or one that cannot be read
   IsFolder,
   NotRegular,      // an existing pipe, socket or device: never replaced
   NotWritable,     // an existing file the user may not write

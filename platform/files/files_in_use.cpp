@@ -23,7 +23,7 @@ bool IdentityOf(const char* path, FileIdentity& identity) {
   return true;
 }
 
-}  // namespace
+}   // namespace
 
 void NoteFileInUse(dev_t device, ino_t inode) {
   const FileIdentity identity = {device, inode};

@@ -50,9 +50,10 @@ bool WriteRows(FileWriter& out, int width, int height, const uint32_t (&palette)
   return true;
 }
 
-}  // namespace
+}   // namespace
 
-bool WritePalettePng(FileWriter& out, int width, int height, const uint32_t (&palette)[PngPaletteSize],
+bool WritePalettePng(FileWriter& out, int width, int height,
+                     const uint32_t (&palette)[PngPaletteSize],
                      const std::function<void(int y, uint8_t* row)>& fill_row) {
   std::vector<png_byte> row(static_cast<size_t>(width > 0 ? width : 0));
   const bool written = width > 0 && height > 0 && out.IsOpen() &&

@@ -14,5 +14,6 @@ constexpr int PngPaletteSize = 16;
 // indices 0..15, and writes the rows with the palette's colours (0xRRGGBB)
 // to out. False when libpng or the writer failed; the writer is then
 // marked failed, so that its Commit replaces nothing.
-bool WritePalettePng(FileWriter& out, int width, int height, const uint32_t (&palette)[PngPaletteSize],
+bool WritePalettePng(FileWriter& out, int width, int height,
+                     const uint32_t (&palette)[PngPaletteSize],
                      const std::function<void(int y, uint8_t* row)>& fill_row);

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/graphics/device_state.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/text/stroked_fonts.h"
-#include "platform/graphics/device_state.h"
 
 VgaState Vga;
 
@@ -69,9 +69,7 @@ void SetFillStyle(uint16_t pattern, uint16_t colour) {
   Vga.fill_colour = colour & 15;
 }
 
-void GetFillSettings(FillSettingsType& settings) {
-  settings = {Vga.fill_pattern, Vga.fill_colour};
-}
+void GetFillSettings(FillSettingsType& settings) { settings = {Vga.fill_pattern, Vga.fill_colour}; }
 
 void SetWriteMode(int16_t mode) { Vga.write_mode = mode == XORPut ? XORPut : CopyPut; }
 int16_t GetWriteMode() { return Vga.write_mode; }

@@ -9,15 +9,15 @@
 
 struct VgaState {
   uint8_t pixels[ScreenHeight][ScreenWidth];
-  uint64_t generation;        // see FramebufferGeneration
-  uint8_t colour;             // 0..15
-  uint16_t line_style;        // SolidLn .. UserBitLn
-  uint16_t line_pattern;      // the 16-bit pattern the style draws with
-  uint16_t thickness;         // NormWidth or ThickWidth
-  uint8_t fill_pattern;       // 0..11
-  uint8_t fill_colour;        // 0..15
-  int16_t write_mode;         // CopyPut or XORPut
-  int16_t x, y;               // current position
+  uint64_t generation;     // see FramebufferGeneration
+  uint8_t colour;          // 0..15
+  uint16_t line_style;     // SolidLn .. UserBitLn
+  uint16_t line_pattern;   // the 16-bit pattern the style draws with
+  uint16_t thickness;      // NormWidth or ThickWidth
+  uint8_t fill_pattern;    // 0..11
+  uint8_t fill_colour;     // 0..15
+  int16_t write_mode;      // CopyPut or XORPut
+  int16_t x, y;            // current position
   TextSettingsType text;
   // The clip window, edges included: on the screen, or empty with
   // clip_left > clip_right and clip_top > clip_bottom.

@@ -16,9 +16,9 @@
 #include <cstring>
 #include <numbers>
 
+#include "platform/graphics/device_state.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/spans.h"
-#include "platform/graphics/device_state.h"
 
 namespace {
 
@@ -38,9 +38,9 @@ int32_t HalfWidth(int64_t rx, int64_t ry, int64_t d) {
   const int64_t a = 2 * rx + 1, b = 2 * ry + 1, two_d = 2 * d;
   const int64_t b_squared = b * b;
   const Wide rhs = static_cast<Wide>(a * a) * static_cast<Wide>(b_squared - two_d * two_d);
-  int64_t x = static_cast<int64_t>(
-      static_cast<double>(a) * std::sqrt(static_cast<double>(b_squared - two_d * two_d)) /
-      (2.0 * static_cast<double>(b)));
+  int64_t x = static_cast<int64_t>(static_cast<double>(a) *
+                                   std::sqrt(static_cast<double>(b_squared - two_d * two_d)) /
+                                   (2.0 * static_cast<double>(b)));
   while (x > 0 && !Fits(x, b_squared, rhs)) --x;
   while (Fits(x + 1, b_squared, rhs)) ++x;
   return static_cast<int32_t>(x);
@@ -288,7 +288,7 @@ void DrawEllipse(int32_t cx, int32_t cy, int32_t rx, int32_t ry, bool filled, co
   }
 }
 
-}  // namespace
+}   // namespace
 
 void Ellipse(int16_t x, int16_t y, uint16_t start_angle, uint16_t end_angle, uint16_t x_radius,
              uint16_t y_radius) {

@@ -1,7 +1,7 @@
 // Fill patterns and Bar.
+#include "platform/graphics/device_state.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/spans.h"
-#include "platform/graphics/device_state.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ constexpr uint8_t FillPatterns[12][8] = {
     {0x88, 0x00, 0x22, 0x00, 0x88, 0x00, 0x22, 0x00},   // CloseDotFill
 };
 
-}  // namespace
+}   // namespace
 
 bool FillPatternBit(int pattern, int32_t x, int32_t y) {
   if (pattern < 0 || pattern > CloseDotFill) return false;

@@ -13,9 +13,9 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/graphics/device_state.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/spans.h"
-#include "platform/graphics/device_state.h"
 
 namespace {
 
@@ -44,8 +44,8 @@ bool Fillable(int32_t x, int32_t y) { return !Visited[y][x] && Vga.pixels[y][x] 
 
 void Push(int32_t y, int32_t left, int32_t right, int32_t dy) {
   if (y < Vga.clip_top || y > Vga.clip_bottom || Work.size() >= MaxWork) return;
-  Work.push_back({static_cast<int16_t>(y), static_cast<int16_t>(left),
-                  static_cast<int16_t>(right), static_cast<int16_t>(dy)});
+  Work.push_back({static_cast<int16_t>(y), static_cast<int16_t>(left), static_cast<int16_t>(right),
+                  static_cast<int16_t>(dy)});
 }
 
 // Extends the fillable pixel (x, y) to its whole run within the window,
@@ -93,7 +93,7 @@ void SearchRow(const Segment& s) {
   }
 }
 
-}  // namespace
+}   // namespace
 
 void FloodFill(int16_t x, int16_t y, uint16_t border) {
   MarkChanged();

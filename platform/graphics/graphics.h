@@ -73,7 +73,7 @@ constexpr int HorizDir = 0;
 
 struct LineSettingsType {
   uint16_t style;
-  uint16_t pattern;     // the pattern word the style draws with
+  uint16_t pattern;   // the pattern word the style draws with
   uint16_t thickness;
 };
 
@@ -136,8 +136,8 @@ void Rectangle(int16_t x1, int16_t y1, int16_t x2, int16_t y2);   // no corner t
 void Bar(int16_t x1, int16_t y1, int16_t x2, int16_t y2);         // fill style, no outline
 // Angles in degrees, counter-clockwise from three o'clock; 0 to 360 is the
 // whole ellipse, from cx - rx to cx + rx and cy - ry to cy + ry.
-void Ellipse(int16_t x, int16_t y, uint16_t start_angle, uint16_t end_angle,
-             uint16_t x_radius, uint16_t y_radius);
+void Ellipse(int16_t x, int16_t y, uint16_t start_angle, uint16_t end_angle, uint16_t x_radius,
+             uint16_t y_radius);
 // Filled in the fill style, outlined in the current colour.
 void FillEllipse(int16_t x, int16_t y, uint16_t x_radius, uint16_t y_radius);
 // 4-connected fill in the fill style of the region around (x, y) bounded by

@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/graphics/device_state.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/spans.h"
-#include "platform/graphics/device_state.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ ImageHeader VisiblePart(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int32_t&
   return header;
 }
 
-}  // namespace
+}   // namespace
 
 uint32_t ImageSize(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   int32_t left, top;

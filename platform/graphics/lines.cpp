@@ -15,8 +15,8 @@
 #include <cstddef>
 #include <cstdlib>
 
-#include "platform/graphics/graphics.h"
 #include "platform/graphics/device_state.h"
+#include "platform/graphics/graphics.h"
 #include "platform/graphics/line_raster.h"
 
 namespace {
@@ -101,15 +101,19 @@ void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   for (; count > 0; --count) {
     if (PatternBit(pattern, index)) {
       if (half == 0) {
-        if (x_major) Plot(a, b, colour, xor_mode);
-        else Plot(b, a, colour, xor_mode);
+        if (x_major)
+          Plot(a, b, colour, xor_mode);
+        else
+          Plot(b, a, colour, xor_mode);
       } else {
         // The major coordinate is in the window; the three across are cut
         // to its minor edges.
         for (int32_t k = b - 1; k <= b + 1; ++k) {
           if (k < b_first || k > b_last) continue;
-          if (x_major) Plot(a, k, colour, xor_mode);
-          else Plot(k, a, colour, xor_mode);
+          if (x_major)
+            Plot(a, k, colour, xor_mode);
+          else
+            Plot(k, a, colour, xor_mode);
         }
       }
     }
@@ -163,7 +167,7 @@ void PlotCovered(const RectOutline& r, int32_t y, int32_t x1, int32_t x2, bool x
     if (Covers(r, x, y)) Plot(x, y, Vga.colour, xor_mode);
 }
 
-}  // namespace
+}   // namespace
 
 void LineTo(int16_t x, int16_t y) {
   DrawLine(Vga.x, Vga.y, x, y);
@@ -181,8 +185,12 @@ void Line(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
 void Rectangle(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   MarkChanged();
   if (Vga.line_pattern == 0) return;
-  RectOutline r{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2),
-                Vga.thickness == ThickWidth ? 1 : 0, Vga.line_pattern};
+  RectOutline r{std::min(x1, x2),
+                std::min(y1, y2),
+                std::max(x1, x2),
+                std::max(y1, y2),
+                Vga.thickness == ThickWidth ? 1 : 0,
+                Vga.line_pattern};
   const bool xor_mode = Vga.write_mode == XORPut;
   const int32_t h = r.half;
   const int32_t y_first = std::max<int32_t>(r.top - h, Vga.clip_top);

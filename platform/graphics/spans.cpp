@@ -24,7 +24,7 @@ void RebuildFillRow(int32_t row) {
   RowKey[row] = FillKey();
 }
 
-}  // namespace
+}   // namespace
 
 bool ClipRange(int32_t& lo, int32_t& hi, int32_t limit) {
   if (lo < 0) lo = 0;

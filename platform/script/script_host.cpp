@@ -22,8 +22,8 @@ constexpr uint64_t KeyPollLimit = 1000000;
 
 struct ScriptState {
   std::vector<MouseStep> steps;
-  size_t step = 0;            // the step answering the next read
-  uint32_t step_reads = 0;    // reads it has answered
+  size_t step = 0;           // the step answering the next read
+  uint32_t step_reads = 0;   // reads it has answered
   uint64_t mouse_reads = 0;
   MouseStep last = {0, 0, 0, 0};   // what the last read reported
   std::deque<uint8_t> keys;
@@ -43,8 +43,8 @@ ScriptState Script;
                "script host: the script is used up: the program %s.\n"
                "  mouse: %llu reads, %zu steps, last (%u, %u) buttons %u;"
                " keys: %llu read\n",
-               what, static_cast<unsigned long long>(Script.mouse_reads),
-               Script.steps.size(), Script.last.x, Script.last.y, Script.last.buttons,
+               what, static_cast<unsigned long long>(Script.mouse_reads), Script.steps.size(),
+               Script.last.x, Script.last.y, Script.last.buttons,
                static_cast<unsigned long long>(Script.keys_read));
   std::fflush(stderr);
   std::abort();
@@ -55,7 +55,7 @@ void Poll() {
   if (Script.quit_requested && Script.exit_on_close) std::exit(0);
 }
 
-}  // namespace
+}   // namespace
 
 void ScriptReset() {
   Script = ScriptState();
@@ -146,8 +146,8 @@ bool ScriptWritePng(const char* path) {
   FileWriter file;
   if (!file.Open(path)) return false;
   const uint8_t* pixels = FramebufferPixels();
-  const bool drawn = WritePalettePng(file, ScreenWidth, ScreenHeight, Palette, [&](int y, uint8_t* row) {
-    std::memcpy(row, pixels + y * ScreenWidth, ScreenWidth);
-  });
+  const bool drawn = WritePalettePng(
+      file, ScreenWidth, ScreenHeight, Palette,
+      [&](int y, uint8_t* row) { std::memcpy(row, pixels + y * ScreenWidth, ScreenWidth); });
   return drawn && file.Commit();
 }

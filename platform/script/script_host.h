@@ -45,11 +45,11 @@ void ScriptKeys(std::string_view codes);
 void ScriptRequestQuit();
 
 // How far the program got.
-uint64_t ScriptMouseReads();        // mouse reads since ScriptReset
-size_t ScriptMouseStepsLeft();      // steps with reads still to give
-size_t ScriptKeysLeft();            // codes not yet read
+uint64_t ScriptMouseReads();     // mouse reads since ScriptReset
+size_t ScriptMouseStepsLeft();   // steps with reads still to give
+size_t ScriptKeysLeft();         // codes not yet read
 const std::vector<ScriptTone>& ScriptTones();
-uint64_t ScriptDelayMs();           // all delays, sounding or silent
+uint64_t ScriptDelayMs();   // all delays, sounding or silent
 
 // Writes the framebuffer as a 640 x 480 PNG in the 16-colour palette, as
 // platform/files/ writes a file safely; false when it cannot be written.

@@ -12,8 +12,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/host.h"
 #include "platform/frame_presenter.h"
+#include "platform/host.h"
 #include "platform/idle_watch.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_screen.h"
@@ -49,8 +49,8 @@ void Open() {
   if (Host.open) return;
   uint16_t x, y;
   PointerPosition(x, y);
-  const uint8_t* frame = ComposeFrame(Host.presenter, MouseCursorShown(), x, y,
-                                      static_cast<double>(SDL_GetTicks64()));
+  const uint8_t* frame =
+      ComposeFrame(Host.presenter, MouseCursorShown(), x, y, static_cast<double>(SDL_GetTicks64()));
   if (!ScreenOpen(frame)) {
     std::fprintf(stderr, "vgadraw: cannot open a window: %s\n", SDL_GetError());
     std::exit(1);
@@ -72,8 +72,7 @@ void HandleEvent(const SDL_Event& event) {
         ScreenInvalidate();
         PresenterInvalidate(Host.presenter);
         break;
-      default:
-        break;
+      default: break;
     }
     return;
   }
@@ -131,7 +130,7 @@ void Poll() {
   if (IdleMayRest(Host.idle, FramebufferGeneration(), MouseCursorShown())) Rest(stale);
 }
 
-}  // namespace
+}   // namespace
 
 void MouseDriverRead(uint16_t& buttons, uint16_t& x, uint16_t& y) {
   Poll();

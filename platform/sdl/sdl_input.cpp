@@ -92,7 +92,7 @@ void HandleText(const char* text) {
   }
 }
 
-}  // namespace
+}   // namespace
 
 bool InputHandleEvent(const SDL_Event& event) {
   switch (event.type) {
@@ -112,17 +112,10 @@ bool InputHandleEvent(const SDL_Event& event) {
       }
       return true;
     }
-    case SDL_KEYDOWN:
-      HandleKeyDown(event.key);
-      return true;
-    case SDL_TEXTINPUT:
-      HandleText(event.text.text);
-      return true;
-    case SDL_QUIT:
-      Input.quit = true;
-      return true;
-    default:
-      return false;
+    case SDL_KEYDOWN: HandleKeyDown(event.key); return true;
+    case SDL_TEXTINPUT: HandleText(event.text.text); return true;
+    case SDL_QUIT: Input.quit = true; return true;
+    default: return false;
   }
 }
 

@@ -16,9 +16,9 @@ struct ScreenState {
   SDL_Surface* surface = nullptr;   // the window's, valid until invalidated
   bool fresh = false;               // fetched, and not yet put in the window
   FrameRect frame = {0, 0, ScreenWidth, ScreenHeight};
-  uint32_t colours[16] = {};        // the palette in the surface's format
-  std::vector<int> source_x;        // framebuffer column of each picture column
-  std::vector<uint32_t> row;        // one picture row, for surfaces not 32-bit
+  uint32_t colours[16] = {};   // the palette in the surface's format
+  std::vector<int> source_x;   // framebuffer column of each picture column
+  std::vector<uint32_t> row;   // one picture row, for surfaces not 32-bit
 };
 
 ScreenState Screen;
@@ -59,10 +59,11 @@ void WriteConvertedRow(const uint8_t* source, uint8_t* destination, int x0, int 
   for (int x = x0; x < x1; ++x) {
     Screen.row[x] = 0xFF000000u | Palette[source[Screen.source_x[x]] & 15];
   }
-  SDL_ConvertPixels(x1 - x0, 1, SDL_PIXELFORMAT_ARGB8888, Screen.row.data() + x0,
-                    (x1 - x0) * 4, Screen.surface->format->format,
-                    destination + static_cast<ptrdiff_t>(x0) * Screen.surface->format->BytesPerPixel,
-                    Screen.surface->pitch);
+  SDL_ConvertPixels(
+      x1 - x0, 1, SDL_PIXELFORMAT_ARGB8888, Screen.row.data() + x0, (x1 - x0) * 4,
+      Screen.surface->format->format,
+      destination + static_cast<ptrdiff_t>(x0) * Screen.surface->format->BytesPerPixel,
+      Screen.surface->pitch);
 }
 
 // The first picture column (or row) that shows framebuffer column (or row)
@@ -77,8 +78,10 @@ int PictureStart(int n, int size, int screen) {
 bool WriteFrame(const uint8_t* frame, const FrameBox& box, SDL_Rect& rect) {
   SDL_Surface* surface = Screen.surface;
   const FrameRect& f = Screen.frame;
-  const int x0 = PictureStart(box.x0, f.w, ScreenWidth), x1 = PictureStart(box.x1, f.w, ScreenWidth);
-  const int y0 = PictureStart(box.y0, f.h, ScreenHeight), y1 = PictureStart(box.y1, f.h, ScreenHeight);
+  const int x0 = PictureStart(box.x0, f.w, ScreenWidth),
+            x1 = PictureStart(box.x1, f.w, ScreenWidth);
+  const int y0 = PictureStart(box.y0, f.h, ScreenHeight),
+            y1 = PictureStart(box.y1, f.h, ScreenHeight);
   rect = SDL_Rect{f.x + x0, f.y + y0, x1 - x0, y1 - y0};
   if (x0 >= x1 || y0 >= y1) {
     rect.w = rect.h = 0;
@@ -163,7 +166,7 @@ bool InitVideo() {
   return started;
 }
 
-}  // namespace
+}   // namespace
 
 bool ScreenOpen(const uint8_t* first_frame) {
   if (!DisplayNamed()) {

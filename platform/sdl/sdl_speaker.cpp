@@ -35,7 +35,7 @@ struct SpeakerState {
   int64_t last_scheduled = 0;
   int64_t rendered = 0;
   uint16_t hz = 0;
-  uint32_t phase = 0;           // 0 .. rate - 1 over one period
+  uint32_t phase = 0;   // 0 .. rate - 1 over one period
   // Main thread only.
   uint16_t requested_hz = 0;
   uint64_t silent_since_ms = 0;
@@ -145,7 +145,7 @@ void Schedule(uint16_t hz) {
   SDL_UnlockAudioDevice(Speaker.device);
 }
 
-}  // namespace
+}   // namespace
 
 void SpeakerSound(uint16_t hz) {
   if (hz == 0) {

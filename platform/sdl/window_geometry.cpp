@@ -4,9 +4,7 @@
 
 #include "platform/host.h"
 
-int WindowScale(int w, int h) {
-  return std::max(1, std::min(w / ScreenWidth, h / ScreenHeight));
-}
+int WindowScale(int w, int h) { return std::max(1, std::min(w / ScreenWidth, h / ScreenHeight)); }
 
 FrameRect FitFrame(int w, int h) {
   w = std::max(w, 1);

@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/host.h"
 #include "platform/frame_presenter.h"
+#include "platform/host.h"
 #include "platform/idle_watch.h"
 #include "platform/web/web_input.h"
 #include "platform/web/web_screen.h"
@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr double YieldIntervalMs = 16;    // the browser's turn at least this often
+constexpr double YieldIntervalMs = 16;   // the browser's turn at least this often
 // Delays at least this long wait on a timer; shorter ones, like the beep's
 // tones of 2 ms, are timed on the clock, as a timer may run late by more.
 constexpr double TimerDelayMs = 20;
@@ -41,6 +41,9 @@ HostState Host;
 // when wake_on_input. A turn without a
 // timer goes through a message channel, which browsers do not slow down as
 // they do chained zero timeouts.
+// The EM_JS bodies from here on are JavaScript, which clang-format would
+// rewrite as C++ (it splits "!==").
+// clang-format off
 EM_ASYNC_JS(void, WebWait, (int ms, int wake_on_input), {
   await new Promise(function(resolve) {
     var timer = 0;
@@ -175,3 +178,4 @@ extern "C" EMSCRIPTEN_KEEPALIVE void WebHostReset() {
   PresenterInvalidate(Host.presenter);
   IdleNoteChange(Host.idle);
 }
+// clang-format on

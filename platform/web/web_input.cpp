@@ -26,6 +26,9 @@ InputState Input;
 bool Installed = false;
 
 // The canvas's box on the page in CSS pixels: left, top, width, height.
+// The EM_JS bodies from here on are JavaScript, which clang-format would
+// rewrite as C++ (it splits "!==").
+// clang-format off
 EM_JS(void, WebCanvasBox, (double* box), {
   var r = document.getElementById('screen').getBoundingClientRect();
   HEAPF64[box >> 3] = r.left;
@@ -125,3 +128,4 @@ uint8_t InputTakeKey() { return KeyQueueTake(Input.keys); }
 uint64_t InputEventCount() { return Input.events; }
 
 void InputReset() { Input = InputState(); }
+// clang-format on

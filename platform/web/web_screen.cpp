@@ -12,6 +12,9 @@ uint8_t Rgba[ScreenWidth * ScreenHeight * 4];
 // Puts the RGBA frame into the canvas. The page reads vgPresents (how many
 // frames were shown) and vgFirstFrameMs (when the first one was, from the
 // start of the page's load).
+// The EM_JS bodies from here on are JavaScript, which clang-format would
+// rewrite as C++ (it splits "!==").
+// clang-format off
 EM_JS(void, WebPutFrame, (const uint8_t* rgba, int w, int h), {
   if (!Module.vgContext) Module.vgContext = document.getElementById('screen').getContext('2d');
   var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, w * h * 4);
@@ -33,3 +36,4 @@ void ScreenPresent(const uint8_t* frame) {
   for (int i = 0; i < ScreenWidth * ScreenHeight; ++i) out[i] = colours[frame[i] & 15];
   WebPutFrame(Rgba, ScreenWidth, ScreenHeight);
 }
+// clang-format on

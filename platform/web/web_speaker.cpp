@@ -7,6 +7,9 @@ namespace {
 // Sets the tone (0 for silence). The audio clock is anchored to the page's
 // clock at the first change after a pause, LatencyS ahead; each change then
 // lands as far after the anchor as it was made.
+// The EM_JS bodies from here on are JavaScript, which clang-format would
+// rewrite as C++ (it splits "!==").
+// clang-format off
 EM_JS(void, WebTone, (int hz), {
   var context = Module.vgAudioContext;
   if (!context || context.state !== 'running') return;
@@ -47,3 +50,4 @@ void SpeakerSound(uint16_t hz) {
 }
 
 void SpeakerNoSound() { SpeakerSound(0); }
+// clang-format on

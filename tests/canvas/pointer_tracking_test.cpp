@@ -5,8 +5,8 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/graphics/graphics.h"
 #include "devices/mouse.h"
+#include "platform/graphics/graphics.h"
 #include "platform/mouse_driver.h"
 #include "platform/script/script_host.h"
 #include "program/drawing_settings.h"
@@ -19,7 +19,8 @@ namespace {
 uint8_t Background(int x, int y) { return static_cast<uint8_t>((x * 3 + y * 5) & 15); }
 
 std::vector<uint8_t> Screen() {
-  return std::vector<uint8_t>(FramebufferPixels(), FramebufferPixels() + ScreenWidth * ScreenHeight);
+  return std::vector<uint8_t>(FramebufferPixels(),
+                              FramebufferPixels() + ScreenWidth * ScreenHeight);
 }
 
 class PointerTest : public testing::Test {
@@ -46,8 +47,8 @@ class PointerTest : public testing::Test {
         if (y == cy && x >= Canvas.CanvasLeft && x <= Canvas.CanvasRight) expected ^= 1;
         if (x == cx && y >= Canvas.CanvasTop && y <= Canvas.CanvasBottom) expected ^= 1;
         if (GetPixel(x, y) != expected && wrong++ < 5) {
-          ADD_FAILURE() << "crosshair at (" << cx << ", " << cy << "): pixel (" << x << ", "
-                        << y << ") is " << GetPixel(x, y) << ", expected " << expected;
+          ADD_FAILURE() << "crosshair at (" << cx << ", " << cy << "): pixel (" << x << ", " << y
+                        << ") is " << GetPixel(x, y) << ", expected " << expected;
         }
       }
     }
@@ -65,9 +66,9 @@ TEST_F(PointerTest, InCanvasIsStrictlyInsideTheFrameLines) {
   const InCanvasCase cases[] = {
       {500, 200, false, 1},   // right frame line
       {499, 200, true, 4},
-      {16, 200, false, 2},    // left frame line
+      {16, 200, false, 2},   // left frame line
       {17, 200, true, 4},
-      {200, 16, false, 3},    // top frame line
+      {200, 16, false, 3},   // top frame line
       {200, 17, true, 4},
       {200, 390, false, 4},   // bottom frame line
       {200, 389, true, 4},
@@ -159,8 +160,8 @@ TEST_F(PointerTest, TrackPointerSnapsToTheGridPlusSixteen) {
       {true, 8, 8, 15, 24, 24},
       {true, 10, 57, 50, 66, 66},
       {true, 16, 639, 479, 640, 480},
-      {true, 0, 100, 37, 100, 37},     // grid 0: unsnapped
-      {false, 8, 100, 37, 100, 37},    // snapping off
+      {true, 0, 100, 37, 100, 37},    // grid 0: unsnapped
+      {false, 8, 100, 37, 100, 37},   // snapping off
       // The snapped word wraps: 65535 + 16 = 65551 is 15, 65520 + 16 is 0.
       {true, 1, 65535, 65535, 15, 15},
       {true, 16, 65535, 40000, 0, 40016},
@@ -168,8 +169,8 @@ TEST_F(PointerTest, TrackPointerSnapsToTheGridPlusSixteen) {
       {false, 8, 65535, 40000, 65535, 40000},
   };
   for (const SnapCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "grid " << c.grid << " snap " << c.grid_snap
-                                    << " pointer (" << c.x << ", " << c.y << ")");
+    SCOPED_TRACE(testing::Message() << "grid " << c.grid << " snap " << c.grid_snap << " pointer ("
+                                    << c.x << ", " << c.y << ")");
     ScriptReset();
     DrawingSettings.GridSnap = c.grid_snap;
     DrawingSettings.GridSize = c.grid;
@@ -233,15 +234,13 @@ TEST_F(PointerTest, CrosshairFollowsTheSnappedPointer) {
     bool moves;
   };
   const Step steps[] = {
-      {100, 37, 112, 48, true},
-      {103, 39, 112, 48, false},   // same grid cell: the crosshair stays
-      {100, 50, 112, 64, true},    // y alone
-      {125, 53, 136, 64, true},    // x alone, y moved within its cell
-      {122, 90, 136, 104, true},   // y alone, x moved within its cell
-      {150, 90, 160, 104, true},   // x alone
-      {300, 300, 312, 312, true},
-      {184, 184, 200, 200, true},
-      {480, 370, 496, 384, true},
+      {100, 37, 112, 48, true},   {103, 39, 112, 48, false},   // same grid cell: the crosshair
+                                                               // stays
+      {100, 50, 112, 64, true},                                // y alone
+      {125, 53, 136, 64, true},                                // x alone, y moved within its cell
+      {122, 90, 136, 104, true},                               // y alone, x moved within its cell
+      {150, 90, 160, 104, true},                               // x alone
+      {300, 300, 312, 312, true}, {184, 184, 200, 200, true}, {480, 370, 496, 384, true},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(testing::Message() << "pointer (" << s.x << ", " << s.y << ")");
@@ -315,4 +314,4 @@ TEST_F(PointerTest, DrawCrosshairHidesTheCursorWhileItDraws) {
   EXPECT_FALSE(MouseCursorShown());
 }
 
-}  // namespace
+}   // namespace

@@ -2,8 +2,8 @@
 
 #include "desktop/desktop_icons.h"
 #include "desktop/desktop_layout.h"
-#include "platform/graphics/graphics.h"
 #include "dialogs/draw_panel.h"
+#include "platform/graphics/graphics.h"
 #include "program/drawing_settings.h"
 #include "store/replay.h"
 

@@ -162,7 +162,8 @@ TEST_F(DrawIconPictureTest, LeavesTheSettingsTheDesktopRelyOn) {
 TEST_F(DesktopTest, RedrawDesktopPaintsOnlyDirtyIconsOfPositiveSize) {
   UseLayout({{0, 520, 30, 40}, {1, 580, 30, 40}, {2, 520, 100, 0}, {3, 580, 100, -5}});
   PaintWholeDesktop();
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(DesktopLayout.IconDirty[i], DesktopLayout.IconSize[i] <= 0) << i;
+  for (int i = 0; i < 8; ++i)
+    EXPECT_EQ(DesktopLayout.IconDirty[i], DesktopLayout.IconSize[i] <= 0) << i;
 
   // A mark on each icon: a second repaint paints nothing, so the marks stay.
   PutPixel(530, 40, 12);
@@ -188,4 +189,4 @@ TEST_F(DesktopTest, RedrawDesktopLeavesTheCursorAsItFoundIt) {
   EXPECT_EQ(MouseDrawnWhileShown(), drawn_before);
 }
 
-}  // namespace
+}   // namespace

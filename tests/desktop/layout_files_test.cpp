@@ -66,7 +66,8 @@ class LayoutFilesTest : public DesktopTest {
   std::string Write(const std::string& name, const Bytes& bytes) {
     const std::string path = folder_ + "/" + name;
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     return path;
   }
 
@@ -105,7 +106,8 @@ TEST_F(LayoutFilesTest, ExactAndLongerIconSetsGiveTheSamePictures) {
     bytes.resize(bytes.size() + extra, 0x7F);
     ReadIconPictures(Write("icons.dat", bytes));
     for (int n = 0; n < 8; ++n)
-      for (int k = 0; k < 300; ++k) ASSERT_EQ(IconPictures[n][k], n * 1000 + k - 3000) << n << ", " << k;
+      for (int k = 0; k < 300; ++k)
+        ASSERT_EQ(IconPictures[n][k], n * 1000 + k - 3000) << n << ", " << k;
   }
 }
 
@@ -233,4 +235,4 @@ TEST(LayoutFileDeathTest, StartUpWithoutTheLayoutFileEndsWithRuntimeError2) {
       "/.*/share/vgadraw, /.*\n");
 }
 
-}  // namespace
+}   // namespace

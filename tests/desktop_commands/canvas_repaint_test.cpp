@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "desktop/desktop_layout.h"
-#include "platform/graphics/graphics.h"
 #include "dialogs/draw_panel.h"
+#include "platform/graphics/graphics.h"
 #include "program/drawing_settings.h"
 #include "store/object_list.h"
 #include "tests/desktop/desktop_fixture.h"
@@ -63,9 +63,9 @@ TEST_F(CanvasRepaintTest, DrawingTheIconsLeavesThePenAsTheReplayLeftIt) {
     GetFillSettings(fill);
     int16_t x1, y1, x2, y2;
     GetClipWindow(x1, y1, x2, y2);
-    return std::vector<int>{GetColor(),  line.style, line.thickness, fill.pattern,
-                            fill.colour, GetWriteMode(), x1,             y1,
-                            x2,          y2,             GetX(),         GetY()};
+    return std::vector<int>{
+        GetColor(), line.style, line.thickness, fill.pattern, fill.colour, GetWriteMode(), x1, y1,
+        x2,         y2,         GetX(),         GetY()};
   };
   UseLayout({{0, 560, 100, 60}});
   SetWriteMode(XORPut);
@@ -77,4 +77,4 @@ TEST_F(CanvasRepaintTest, DrawingTheIconsLeavesThePenAsTheReplayLeftIt) {
   EXPECT_EQ(pen(), without_icons);
 }
 
-}  // namespace
+}   // namespace

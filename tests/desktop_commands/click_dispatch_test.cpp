@@ -6,9 +6,9 @@
 
 #include "desktop/desktop_icons.h"
 #include "desktop/desktop_layout.h"
-#include "platform/graphics/graphics.h"
 #include "devices/mouse.h"
 #include "dialogs/beep.h"
+#include "platform/graphics/graphics.h"
 #include "platform/script/script_host.h"
 #include "shell/command_loop.h"
 #include "tests/desktop/desktop_fixture.h"
@@ -62,25 +62,25 @@ TEST_P(DispatchZoneTest, ThePressChoosesMovesResizesOrDoesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Zones, DispatchZoneTest,
-    testing::Values(
-        ZoneCase{"RightInTheBodyChooses", 12, 10, RightButton, Outcome::Chosen},
-        ZoneCase{"RightInTheResizeStripChooses", 12, 21, RightButton, Outcome::Chosen},
-        ZoneCase{"RightOnTheStripsTopLineChooses", 12, 18, RightButton, Outcome::Chosen},
-        ZoneCase{"LeftAt17Moves", 12, 17, LeftButton, Outcome::Moved},
-        ZoneCase{"LeftAt18DoesNothing", 12, 18, LeftButton, Outcome::Nothing},
-        ZoneCase{"LeftAt19Resizes", 12, 19, LeftButton, Outcome::Resized},
-        ZoneCase{"LeftAt24Resizes", 12, 24, LeftButton, Outcome::Resized},
-        ZoneCase{"BothButtonsMove", 12, 10, BothButtons, Outcome::Moved},
-        ZoneCase{"BothButtonsInTheStripResize", 12, 20, BothButtons, Outcome::Resized},
-        ZoneCase{"MiddleButtonMoves", 12, 10, 4, Outcome::Moved},
-        ZoneCase{"RightOnTheLeftFrame", 0, 10, RightButton, Outcome::Nothing},
-        ZoneCase{"RightOnTheRightFrame", 25, 10, RightButton, Outcome::Nothing},
-        ZoneCase{"RightOnTheTopFrame", 12, 0, RightButton, Outcome::Nothing},
-        ZoneCase{"RightOnTheBottomFrame", 12, 25, RightButton, Outcome::Nothing},
-        ZoneCase{"LeftOnTheLeftFrame", 0, 10, LeftButton, Outcome::Nothing},
-        ZoneCase{"LeftOnTheBottomFrame", 12, 25, LeftButton, Outcome::Nothing},
-        ZoneCase{"LeftJustInsideTheCorner", 1, 1, LeftButton, Outcome::Moved},
-        ZoneCase{"LeftJustInsideTheFarCorner", 24, 24, LeftButton, Outcome::Resized}),
+    testing::Values(ZoneCase{"RightInTheBodyChooses", 12, 10, RightButton, Outcome::Chosen},
+                    ZoneCase{"RightInTheResizeStripChooses", 12, 21, RightButton, Outcome::Chosen},
+                    ZoneCase{"RightOnTheStripsTopLineChooses", 12, 18, RightButton,
+                             Outcome::Chosen},
+                    ZoneCase{"LeftAt17Moves", 12, 17, LeftButton, Outcome::Moved},
+                    ZoneCase{"LeftAt18DoesNothing", 12, 18, LeftButton, Outcome::Nothing},
+                    ZoneCase{"LeftAt19Resizes", 12, 19, LeftButton, Outcome::Resized},
+                    ZoneCase{"LeftAt24Resizes", 12, 24, LeftButton, Outcome::Resized},
+                    ZoneCase{"BothButtonsMove", 12, 10, BothButtons, Outcome::Moved},
+                    ZoneCase{"BothButtonsInTheStripResize", 12, 20, BothButtons, Outcome::Resized},
+                    ZoneCase{"MiddleButtonMoves", 12, 10, 4, Outcome::Moved},
+                    ZoneCase{"RightOnTheLeftFrame", 0, 10, RightButton, Outcome::Nothing},
+                    ZoneCase{"RightOnTheRightFrame", 25, 10, RightButton, Outcome::Nothing},
+                    ZoneCase{"RightOnTheTopFrame", 12, 0, RightButton, Outcome::Nothing},
+                    ZoneCase{"RightOnTheBottomFrame", 12, 25, RightButton, Outcome::Nothing},
+                    ZoneCase{"LeftOnTheLeftFrame", 0, 10, LeftButton, Outcome::Nothing},
+                    ZoneCase{"LeftOnTheBottomFrame", 12, 25, LeftButton, Outcome::Nothing},
+                    ZoneCase{"LeftJustInsideTheCorner", 1, 1, LeftButton, Outcome::Moved},
+                    ZoneCase{"LeftJustInsideTheFarCorner", 24, 24, LeftButton, Outcome::Resized}),
     [](const testing::TestParamInfo<ZoneCase>& info) { return info.param.name; });
 
 TEST_F(DesktopTest, AnIconOfNoSizeNeverTakesAPress) {
@@ -118,9 +118,9 @@ struct MenuCase {
 
 TEST_F(DesktopTest, TheMenuOpensForARightPressUpTo538And428) {
   UseLayout({});
-  for (const MenuCase c : {MenuCase{538, 428, true}, MenuCase{539, 428, false},
-                           MenuCase{538, 429, false}, MenuCase{200, 200, true},
-                           MenuCase{0, 0, true}, MenuCase{639, 479, false}}) {
+  for (const MenuCase c :
+       {MenuCase{538, 428, true}, MenuCase{539, 428, false}, MenuCase{538, 429, false},
+        MenuCase{200, 200, true}, MenuCase{0, 0, true}, MenuCase{639, 479, false}}) {
     ScriptReset();
     const Pixels before = ScreenPixels();
     ScriptMouse(c.x, c.y, RightButton, 3);
@@ -218,4 +218,4 @@ TEST_F(DesktopTest, WaitForCommandSetsSolidThinLines) {
   EXPECT_EQ(line.thickness, NormWidth);
 }
 
-}  // namespace
+}   // namespace

@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "desktop_commands/click_dispatch.h"
 #include "desktop/desktop_icons.h"
 #include "desktop/desktop_layout.h"
-#include "platform/graphics/graphics.h"
+#include "desktop_commands/click_dispatch.h"
 #include "devices/mouse.h"
 #include "dialogs/draw_panel.h"
+#include "platform/graphics/graphics.h"
 #include "platform/script/script_host.h"
 #include "program/drawing_settings.h"
 #include "store/object_list.h"
@@ -22,7 +22,8 @@ namespace {
 // A press at `from`, held while the pointer goes to `to`, released there.
 void ScriptDrag(uint16_t fx, uint16_t fy, uint16_t tx, uint16_t ty, uint16_t buttons = LeftButton) {
   ScriptMouse(fx, fy, buttons, 6);
-  ScriptMouse(static_cast<uint16_t>((fx + tx) / 2), static_cast<uint16_t>((fy + ty) / 2), buttons, 6);
+  ScriptMouse(static_cast<uint16_t>((fx + tx) / 2), static_cast<uint16_t>((fy + ty) / 2), buttons,
+              6);
   ScriptMouse(tx, ty, buttons, 6);
   ScriptMouse(tx, ty, NoButton, 3);
 }
@@ -49,11 +50,13 @@ TEST_F(IconMovingTest, APressAndReleaseInPlaceErasesTheIconAndItIsRepaintedWhere
   SetFillStyle(static_cast<uint16_t>(DesktopLayout.DesktopPattern),
                static_cast<uint16_t>(DesktopLayout.FaceColour));
   Bar(538, 98, 582, 142);
-  EXPECT_EQ(DifferingPixels(erased, ScreenPixels()), 0) << DescribeDifference(erased, ScreenPixels());
+  EXPECT_EQ(DifferingPixels(erased, ScreenPixels()), 0)
+      << DescribeDifference(erased, ScreenPixels());
   EXPECT_NE(DifferingPixels(erased, before), 0);
   EXPECT_TRUE(DesktopLayout.IconDirty[0]);
   RedrawDesktop();
-  EXPECT_EQ(DifferingPixels(before, ScreenPixels()), 0) << DescribeDifference(before, ScreenPixels());
+  EXPECT_EQ(DifferingPixels(before, ScreenPixels()), 0)
+      << DescribeDifference(before, ScreenPixels());
 }
 
 TEST_F(IconMovingTest, AButtonReleasedBeforeTheFirstPollMovesNothingAndLeavesNoOutline) {
@@ -160,8 +163,10 @@ TEST_F(DesktopTest, MarkDamageMarksIconsWithin3PixelsAndNotThoseFurther) {
     // Icon 1 below the damaged square, icon 2 right of it, icon 3 to its
     // lower right, each `gap` pixels away.
     const int16_t far = static_cast<int16_t>(140 + c.gap);
-    UseLayout({{1, 540, far, 40}, {2, static_cast<int16_t>(540 + 40 + c.gap), 100, 40},
-               {3, static_cast<int16_t>(540 + 40 + c.gap), far, 40}, {4, 550, 110, 0}});
+    UseLayout({{1, 540, far, 40},
+               {2, static_cast<int16_t>(540 + 40 + c.gap), 100, 40},
+               {3, static_cast<int16_t>(540 + 40 + c.gap), far, 40},
+               {4, 550, 110, 0}});
     for (bool& dirty : DesktopLayout.IconDirty) dirty = false;
     MarkDamage(540, 100, 580, 140);
     SCOPED_TRACE(testing::Message() << "gap " << c.gap);
@@ -199,4 +204,4 @@ TEST_F(DesktopTest, AnIconDraggedOffTheCanvasLeavesTheDrawingAsTheCanvasShowsIt)
   EXPECT_EQ(DifferingPixels(after, ScreenPixels()), 0) << DescribeDifference(after, ScreenPixels());
 }
 
-}  // namespace
+}   // namespace

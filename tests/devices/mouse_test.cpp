@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/graphics/graphics.h"
 #include "canvas/pointer_tracking.h"
+#include "platform/graphics/graphics.h"
 #include "platform/mouse_driver.h"
 #include "platform/script/script_host.h"
 
@@ -23,11 +23,9 @@ struct ButtonCase {
 
 TEST_F(MouseTest, ButtonWordsAreComparedWhole) {
   const ButtonCase cases[] = {
-      {0, false, false, false},
-      {1, true, false, false},
-      {2, false, true, true},
-      {3, false, false, false},   // both buttons: neither alone
-      {4, false, false, false},   // the middle button
+      {0, false, false, false}, {1, true, false, false},
+      {2, false, true, true},   {3, false, false, false},   // both buttons: neither alone
+      {4, false, false, false},                             // the middle button
   };
   for (const ButtonCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "button word " << c.word);
@@ -80,4 +78,4 @@ TEST_F(MouseTest, ShowAndHideNest) {
   EXPECT_FALSE(MouseCursorShown());
 }
 
-}  // namespace
+}   // namespace

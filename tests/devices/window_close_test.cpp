@@ -34,4 +34,4 @@ TEST_F(WindowCloseTest, TurnedOffTheRequestIsLeftToTheProgramUntilTurnedOnAgain)
   EXPECT_EXIT(MouseX(), testing::ExitedWithCode(0), "");
 }
 
-}  // namespace
+}   // namespace

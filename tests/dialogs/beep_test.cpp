@@ -28,4 +28,4 @@ TEST(BeepTest, SilentAndInstantWithoutSound) {
   EXPECT_EQ(ScriptDelayMs(), 0u);
 }
 
-}  // namespace
+}   // namespace

@@ -39,15 +39,8 @@ TEST_F(DialogTextTest, TextIsCutAtTheRightColumn) {
   const std::string text = "ABCDEFGHIJ";
   const CutCase cases[] = {
       {100, 180, 10},   // exactly fits: the last column is 179
-      {100, 179, 9},
-      {100, 140, 5},
-      {100, 147, 5},
-      {100, 148, 6},
-      {100, 108, 1},
-      {100, 107, 0},
-      {100, 100, 0},
-      {100, 50, 0},
-      {-20, 20, 5},     // starting left of the screen
+      {100, 179, 9},  {100, 140, 5}, {100, 147, 5}, {100, 148, 6}, {100, 108, 1},
+      {100, 107, 0},  {100, 100, 0}, {100, 50, 0},  {-20, 20, 5},   // starting left of the screen
       {600, 700, 10},   // running past the right edge: the device clips
   };
   for (const CutCase& c : cases) {
@@ -63,4 +56,4 @@ TEST_F(DialogTextTest, TextIsCutAtTheRightColumn) {
   }
 }
 
-}  // namespace
+}   // namespace

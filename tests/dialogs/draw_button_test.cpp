@@ -24,13 +24,12 @@ struct CaptionCase {
 // belongs, every pixel of the screen.
 TEST_F(DrawButtonTest, CaptionIsCentredOnSixtyPixels) {
   const CaptionCase cases[] = {
-      {"ok", 6 + 22},       // 16 wide
-      {"cancel", 6 + 6},    // 48 wide
-      {"fine!", 6 + 10},    // 40 wide
-      {"MENU", 6 + 14},     // 32 wide
-      {"abort", 6 + 10},
-      {"1234567", 6 + 2},   // 56 wide: up to the outline, not on it
-      {"12345678", 6 + 2},  // 64 wide, |60 - 64| / 2 = 2
+      {"ok", 6 + 22},                            // 16 wide
+      {"cancel", 6 + 6},                         // 48 wide
+      {"fine!", 6 + 10},                         // 40 wide
+      {"MENU", 6 + 14},                          // 32 wide
+      {"abort", 6 + 10},   {"1234567", 6 + 2},   // 56 wide: up to the outline, not on it
+      {"12345678", 6 + 2},                       // 64 wide, |60 - 64| / 2 = 2
   };
   for (const CaptionCase& c : cases) {
     SCOPED_TRACE(c.caption);
@@ -74,16 +73,16 @@ TEST_F(DrawButtonTest, RingFaceOutlineAndBevels) {
   };
   const uint16_t face = DesktopLayout.FaceColour, line = DesktopLayout.OutlineColour;
   const PixelCase cases[] = {
-      {0, 0, line},   {64, 0, line},  {0, 24, line},  {64, 24, line},   // outer corners
-      {30, 0, line},  {30, 24, line}, {0, 12, line},  {64, 12, line},   // outer sides
-      {4, 4, line},   {60, 20, line}, {30, 4, line},  {60, 12, line},   // inner rectangle
-      {2, 2, line},   {2, 22, line},  {62, 2, line},  {62, 22, line},   // bevels
-      {2, 12, 3},     {30, 2, 3},     {62, 12, 3},    {30, 22, 3},      // the ring
-      {3, 1, 3},      {1, 3, 3},
-      {5, 5, face},   {30, 12, face}, {59, 19, face},                   // the face
+      {0, 0, line},  {64, 0, line},  {0, 24, line}, {64, 24, line},   // outer corners
+      {30, 0, line}, {30, 24, line}, {0, 12, line}, {64, 12, line},   // outer sides
+      {4, 4, line},  {60, 20, line}, {30, 4, line}, {60, 12, line},   // inner rectangle
+      {2, 2, line},  {2, 22, line},  {62, 2, line}, {62, 22, line},   // bevels
+      {2, 12, 3},    {30, 2, 3},     {62, 12, 3},   {30, 22, 3},      // the ring
+      {3, 1, 3},     {1, 3, 3},      {5, 5, face},  {30, 12, face}, {59, 19, face},   // the face
   };
   for (const PixelCase& c : cases) {
-    EXPECT_EQ(GetPixel(BX + c.dx, BY + c.dy), c.colour) << "(x + " << c.dx << ", y + " << c.dy << ")";
+    EXPECT_EQ(GetPixel(BX + c.dx, BY + c.dy), c.colour)
+        << "(x + " << c.dx << ", y + " << c.dy << ")";
   }
 }
 
@@ -94,10 +93,9 @@ struct ZoneCase {
 
 TEST_F(DrawButtonTest, ClickZoneIsStrictlyInsideTheFace) {
   const ZoneCase cases[] = {
-      {1, 1, true},    {59, 19, true},  {30, 10, true},  {1, 19, true},  {59, 1, true},
-      {0, 10, false},  {30, 0, false},  {60, 10, false}, {30, 20, false},
-      {64, 10, false}, {30, 24, false}, {-1, 10, false}, {30, -5, false},
-      {61, 21, false},
+      {1, 1, true},    {59, 19, true},  {30, 10, true},  {1, 19, true},   {59, 1, true},
+      {0, 10, false},  {30, 0, false},  {60, 10, false}, {30, 20, false}, {64, 10, false},
+      {30, 24, false}, {-1, 10, false}, {30, -5, false}, {61, 21, false},
   };
   for (const ZoneCase& c : cases) {
     EXPECT_EQ(InButtonZone(BX, BY, BX + c.dx, BY + c.dy), c.inside)
@@ -109,4 +107,4 @@ TEST_F(DrawButtonTest, ClickZoneIsStrictlyInsideTheFace) {
   EXPECT_FALSE(InButtonZone(-20, 10, 65535, 20));
 }
 
-}  // namespace
+}   // namespace

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "desktop/desktop_layout.h"
-#include "platform/graphics/graphics.h"
 #include "devices/mouse.h"
+#include "platform/graphics/graphics.h"
 #include "platform/mouse_driver.h"
 #include "platform/script/script_host.h"
 #include "tests/fixture/session.h"
@@ -43,8 +43,8 @@ TEST_F(DrawPanelTest, FaceFrameAndShadow) {
   };
   const Case cases[] = {{16, 16, 484, 374}, {201, 190, 240, 90}, {600, 450, 60, 60}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "panel " << c.x << ", " << c.y << ", " << c.w << " x "
-                                    << c.h);
+    SCOPED_TRACE(testing::Message()
+                 << "panel " << c.x << ", " << c.y << ", " << c.w << " x " << c.h);
     SetUp();
     DrawPanel(c.x, c.y, c.w, c.h);
     int wrong = 0;
@@ -52,8 +52,8 @@ TEST_F(DrawPanelTest, FaceFrameAndShadow) {
       for (int px = 0; px < ScreenWidth; ++px) {
         int expected = PanelPixel(c.x, c.y, c.w, c.h, px, py);
         if (GetPixel(px, py) != expected && wrong++ < 5) {
-          ADD_FAILURE() << "(" << px << ", " << py << ") is " << GetPixel(px, py)
-                        << ", expected " << expected;
+          ADD_FAILURE() << "(" << px << ", " << py << ") is " << GetPixel(px, py) << ", expected "
+                        << expected;
         }
       }
     }
@@ -85,4 +85,4 @@ TEST_F(DrawPanelTest, HidesTheCursorOnlyWhileItDraws) {
   EXPECT_FALSE(MouseCursorShown());
 }
 
-}  // namespace
+}   // namespace

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "desktop/desktop_layout.h"
-#include "platform/graphics/graphics.h"
 #include "devices/mouse.h"
+#include "platform/graphics/graphics.h"
 #include "platform/mouse_driver.h"
 #include "platform/script/script_host.h"
 #include "program/drawing_settings.h"
@@ -84,10 +84,9 @@ TEST_F(FormDialogTest, PressesOutsideTheButtonsAreIgnored) {
   SetLabels({"Name: "});
   ScriptKeys("x\r");
   const int x0 = FormX(), y0 = FormY();
-  const int ignored[][2] = {{x0 + 20, y0 + 170}, {x0 + 80, y0 + 170}, {x0 + 50, y0 + 160},
-                            {x0 + 50, y0 + 180}, {x0 + 160, y0 + 170}, {x0 + 240, y0 + 170},
-                            {x0 + 100, y0 + 170}, {x0 + 180, y0 + 170},
-                            {x0 + 50, y0 + 100}};
+  const int ignored[][2] = {{x0 + 20, y0 + 170},  {x0 + 80, y0 + 170},  {x0 + 50, y0 + 160},
+                            {x0 + 50, y0 + 180},  {x0 + 160, y0 + 170}, {x0 + 240, y0 + 170},
+                            {x0 + 100, y0 + 170}, {x0 + 180, y0 + 170}, {x0 + 50, y0 + 100}};
   for (const auto& p : ignored) Press(p[0], p[1]);
   Press(OkX(), ButtonsY());
   bool ok = false;
@@ -261,4 +260,4 @@ TEST_F(FormDialogTest, TitleInColourOneAndBeepOnlyWithSound) {
   EXPECT_EQ(ScriptDelayMs(), 0u);
 }
 
-}  // namespace
+}   // namespace

@@ -16,15 +16,15 @@ TEST(FormNumberTest, ReadsTypedNumbers) {
       {"16", 16},
       {" 16", 16},
       {"   16", 16},
-      {"16 ", 0},         // nothing may follow the digits, a blank included
+      {"16 ", 0},   // nothing may follow the digits, a blank included
       {"$1F", 31},
       {"$1f", 31},
       {"$ff", 255},
-      {"-8", 65528},      // the low 16 bits of -8
+      {"-8", 65528},   // the low 16 bits of -8
       {"+8", 8},
       {"-$1f", 65505},
       {" -8", 65528},
-      {"70000", 4464},    // 70000 - 65536
+      {"70000", 4464},   // 70000 - 65536
       {"0", 0},
       {"65535", 65535},
       {"65536", 0},
@@ -63,4 +63,4 @@ TEST(FormNumberTest, ReadsTypedNumbers) {
   }
 }
 
-}  // namespace
+}   // namespace

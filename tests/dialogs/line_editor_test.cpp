@@ -35,23 +35,22 @@ TEST_F(LineEditorTest, TypedKeysMakeTheValueAndTheFieldShowsItsEnd) {
       {"Enter at once", "\r", "", ""},
       {"letters", "abc\r", "abc", "abc"},
       {"longer than the field", Alphabet + "\r", Alphabet, Alphabet.substr(25 - FW)},
-      {"back to the field's width", Alphabet + std::string(8, '\b') + "\r",
-       Alphabet.substr(0, 17), Alphabet.substr(0, 17)},
+      {"back to the field's width", Alphabet + std::string(8, '\b') + "\r", Alphabet.substr(0, 17),
+       Alphabet.substr(0, 17)},
       {"back inside the field", Alphabet + std::string(9, '\b') + "\r", Alphabet.substr(0, 16),
        Alphabet.substr(0, 16)},
       {"out again", Alphabet + std::string(9, '\b') + "xyz\r", Alphabet.substr(0, 16) + "xyz",
        (Alphabet.substr(0, 16) + "xyz").substr(2)},
       {"backspace on empty", "\b\bab\b\r", "a", "a"},
       {"cursor keys add nothing",
-       "a" + Scan(ScanUp) + Scan(ScanLeft) + Scan(ScanRight) + Scan(ScanDown) + "b\r", "ab",
-       "ab"},
+       "a" + Scan(ScanUp) + Scan(ScanLeft) + Scan(ScanRight) + Scan(ScanDown) + "b\r", "ab", "ab"},
       {"edit keys add nothing",
        "1" + Scan(ScanDelete) + Scan(ScanHome) + Scan(ScanEnd) + Scan(ScanInsert) +
            Scan(ScanPageUp) + Scan(ScanPageDown) + "\r",
        "1", "1"},
       {"function keys add nothing", Scan(ScanF1) + Scan(ScanF10) + "x\r", "x", "x"},
-      {"a scan code equal to Enter or Backspace is neither", "ab" + Scan(KeyBackspace) +
-           Scan(KeyEnter) + "c\r", "abc", "abc"},
+      {"a scan code equal to Enter or Backspace is neither",
+       "ab" + Scan(KeyBackspace) + Scan(KeyEnter) + "c\r", "abc", "abc"},
       {"keys without a printable code", "a\x1b\tb\x7f\x01\xc8" + Scan(15) + Scan(1) + "\r", "ab",
        "ab"},
       {"blank and tilde are printable", " ~\r", " ~", " ~"},
@@ -139,4 +138,4 @@ TEST_F(LineEditorTest, CursorHiddenWhileEditing) {
   EXPECT_TRUE(MouseCursorShown());
 }
 
-}  // namespace
+}   // namespace

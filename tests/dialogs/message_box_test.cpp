@@ -135,22 +135,22 @@ TEST_F(MessageBoxTest, LinesStandAtTheirRows) {
 }
 
 struct PressCase {
-  int dx, dy;     // from the box's corner
+  int dx, dy;   // from the box's corner
   uint16_t buttons;
   bool closes;
 };
 
 TEST_F(MessageBoxTest, MessageBoxTakesOnlyPressesInsideItsButton) {
   const PressCase cases[] = {
-      {21, 61, 1, true},   {79, 79, 1, true},   {50, 70, 2, true},   {50, 70, 3, true},
-      {50, 70, 4, true},   // any button
-      {20, 70, 1, false},  {50, 60, 1, false},  // the button's left and top edges
-      {80, 70, 1, false},  {84, 70, 1, false},  {50, 80, 1, false},  {50, 84, 1, false},
-      {130, 70, 1, false}, {10, 10, 1, false},  {300, 70, 1, false},
+      {21, 61, 1, true},   {79, 79, 1, true},  {50, 70, 2, true},   {50, 70, 3, true},
+      {50, 70, 4, true},                         // any button
+      {20, 70, 1, false},  {50, 60, 1, false},   // the button's left and top edges
+      {80, 70, 1, false},  {84, 70, 1, false}, {50, 80, 1, false},  {50, 84, 1, false},
+      {130, 70, 1, false}, {10, 10, 1, false}, {300, 70, 1, false},
   };
   for (const PressCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "x0 + " << c.dx << ", y0 + " << c.dy << " buttons "
-                                    << c.buttons);
+    SCOPED_TRACE(testing::Message()
+                 << "x0 + " << c.dx << ", y0 + " << c.dy << " buttons " << c.buttons);
     SetUp();
     const int x0 = BoxX(), y0 = BoxY();
     Press(x0 + c.dx, y0 + c.dy, c.buttons);
@@ -169,11 +169,10 @@ TEST_F(MessageBoxTest, ConfirmBoxAnswersOkOrCancel) {
     int answer;   // 1 ok, 0 cancel, -1 ignored
   };
   const ConfirmCase cases[] = {
-      {21, 61, 1, 1},    {79, 79, 1, 1},    {50, 70, 2, 1},
-      {101, 61, 1, 0},   {159, 79, 1, 0},   {130, 70, 3, 0},
-      {20, 70, 1, -1},   {80, 70, 1, -1},   {90, 70, 1, -1},  {100, 70, 1, -1},
-      {160, 70, 1, -1},  {164, 70, 1, -1},  {130, 60, 1, -1}, {130, 80, 1, -1},
-      {50, 84, 1, -1},   {200, 70, 1, -1},
+      {21, 61, 1, 1},   {79, 79, 1, 1},   {50, 70, 2, 1},   {101, 61, 1, 0},
+      {159, 79, 1, 0},  {130, 70, 3, 0},  {20, 70, 1, -1},  {80, 70, 1, -1},
+      {90, 70, 1, -1},  {100, 70, 1, -1}, {160, 70, 1, -1}, {164, 70, 1, -1},
+      {130, 60, 1, -1}, {130, 80, 1, -1}, {50, 84, 1, -1},  {200, 70, 1, -1},
   };
   for (const ConfirmCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "x0 + " << c.dx << ", y0 + " << c.dy);
@@ -257,4 +256,4 @@ TEST_F(MessageBoxTest, BoxesDrawInCopyModeWithSolidLinesAndPutThePenBack) {
   EXPECT_EQ(GetColor(), DesktopLayout.TextColour) << "the confirm box leaves TextColour";
 }
 
-}  // namespace
+}   // namespace

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "desktop/desktop_layout.h"
-#include "platform/graphics/graphics.h"
 #include "dialogs/form_lines.h"
 #include "dialogs/message_box.h"
+#include "platform/graphics/graphics.h"
 #include "platform/mouse_driver.h"
 #include "platform/script/script_host.h"
 #include "program/drawing_settings.h"
@@ -24,8 +24,8 @@ const std::string LongItem = "An item far too long for the menu panel!";
 // Nine items, as in the main loop, the last one over-long.
 void SetNineItems() {
   ClearFormLines();
-  const char* items[] = {"Colour", "Fill", "Line style", "Grid", "Font",
-                         "Solid shapes", "Sound", "Undo"};
+  const char* items[] = {"Colour", "Fill",         "Line style", "Grid",
+                         "Font",   "Solid shapes", "Sound",      "Undo"};
   for (int i = 0; i < 8; ++i) FormLines[i] = items[i];
   FormLines[8] = LongItem;
   SetMenuItems(FormLines);
@@ -51,13 +51,28 @@ struct BandCase {
 
 TEST_F(PopupMenuTest, PressesChooseByItemBands) {
   const BandCase cases[] = {
-      {50, 49, 1},   {50, 55, 1},   {50, 56, 2},   {50, 71, 2},   {50, 72, 3},
-      {50, 16 * 5 + 24, 5},         {50, 16 * 5 + 39, 5},         {50, 16 * 9 + 39, 9},
-      {50, 16 * 9 + 40, 10},        {50, 16 * 9 + 47, 10},        // below the last item
-      {1, 52, 1},    {199, 52, 1},
-      {50, 48, -1},  {50, 192, -1}, {50, 196, -1},                // band edges, shadow
-      {0, 52, -1},   {200, 52, -1}, {202, 52, -1},
-      {80, 20, -1},  {10, 10, -1},  {300, 300, -1}, {50, 400, -1}, // title, margin, outside
+      {50, 49, 1},
+      {50, 55, 1},
+      {50, 56, 2},
+      {50, 71, 2},
+      {50, 72, 3},
+      {50, 16 * 5 + 24, 5},
+      {50, 16 * 5 + 39, 5},
+      {50, 16 * 9 + 39, 9},
+      {50, 16 * 9 + 40, 10},
+      {50, 16 * 9 + 47, 10},   // below the last item
+      {1, 52, 1},
+      {199, 52, 1},
+      {50, 48, -1},
+      {50, 192, -1},
+      {50, 196, -1},   // band edges, shadow
+      {0, 52, -1},
+      {200, 52, -1},
+      {202, 52, -1},
+      {80, 20, -1},
+      {10, 10, -1},
+      {300, 300, -1},
+      {50, 400, -1},   // title, margin, outside
   };
   for (const BandCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "left + " << c.dx << ", top + " << c.dy);
@@ -175,9 +190,11 @@ TEST_F(PopupMenuTest, EmptyMenuIsTheTitleAloneAndClosesAtTheFirstLeftPress) {
     EXPECT_EQ(FramePixel(open, Left + 200, y), 1) << y;
   }
   for (int x = Left + 4; x <= Left + 204; ++x)
-    for (int y = Top + 49; y <= Top + 52; ++y) EXPECT_EQ(FramePixel(open, x, y), 1) << x << ", " << y;
+    for (int y = Top + 49; y <= Top + 52; ++y)
+      EXPECT_EQ(FramePixel(open, x, y), 1) << x << ", " << y;
   for (int y = Top + 4; y <= Top + 52; ++y)
-    for (int x = Left + 201; x <= Left + 204; ++x) EXPECT_EQ(FramePixel(open, x, y), 1) << x << ", " << y;
+    for (int x = Left + 201; x <= Left + 204; ++x)
+      EXPECT_EQ(FramePixel(open, x, y), 1) << x << ", " << y;
   EXPECT_EQ(FramePixel(open, Left + 10, Top + 40), DesktopLayout.FaceColour);
   EXPECT_EQ(FramePixel(open, Left + 190, Top + 10), DesktopLayout.FaceColour);
   // The "MENU" button at (left + 66, top + 8): its ring.
@@ -217,4 +234,4 @@ TEST_F(PopupMenuTest, SilentWithoutSound) {
   EXPECT_EQ(ScriptDelayMs(), 0u);
 }
 
-}  // namespace
+}   // namespace

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 
 #include "desktop/desktop_layout.h"
 #include "platform/graphics/graphics.h"
@@ -31,15 +31,15 @@ struct RegionCase {
 
 TEST_F(SaveUnderTest, PutsBackExactlyTheOnScreenPartOfTheRegion) {
   const RegionCase cases[] = {
-      {100, 100, 344, 194},    // a box inside the screen
-      {538, 428, 742, 624},    // the menu with nine items at the opening limit
-      {-119, -50, 125, 44},    // past the top-left corner
-      {0, 0, 639, 479},        // the whole screen: more than 64 KiB
-      {700, 10, 800, 20},      // wholly off the screen
+      {100, 100, 344, 194},   // a box inside the screen
+      {538, 428, 742, 624},   // the menu with nine items at the opening limit
+      {-119, -50, 125, 44},   // past the top-left corner
+      {0, 0, 639, 479},       // the whole screen: more than 64 KiB
+      {700, 10, 800, 20},     // wholly off the screen
   };
   for (const RegionCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "(" << c.x1 << ", " << c.y1 << ")-(" << c.x2 << ", "
-                                    << c.y2 << ")");
+    SCOPED_TRACE(testing::Message()
+                 << "(" << c.x1 << ", " << c.y1 << ")-(" << c.x2 << ", " << c.y2 << ")");
     PaintStripes(0);
     const Pixels before = ScreenPixels();
     SaveUnder(c.x1, c.y1, c.x2, c.y2);
@@ -83,7 +83,8 @@ TEST_F(SaveUnderTest, SavingWhileHeldReplacesTheImage) {
   SaveUnder(10, 10, 50, 50);   // the first image is freed (the sanitizer build checks)
   PaintStripes(9);
   RestoreUnder(10, 10);
-  EXPECT_GT(DifferingPixels(ScreenPixels(), second), 0) << "outside the region the last paint stays";
+  EXPECT_GT(DifferingPixels(ScreenPixels(), second), 0)
+      << "outside the region the last paint stays";
   for (int y = 10; y <= 50; ++y)
     for (int x = 10; x <= 50; ++x)
       ASSERT_EQ(GetPixel(x, y), second[static_cast<size_t>(y) * ScreenWidth + x]) << x << ", " << y;
@@ -146,4 +147,4 @@ TEST_F(SaveUnderTest, AFailedAllocationEndsWithRuntimeError203) {
       testing::ExitedWithCode(203), "");
 }
 
-}  // namespace
+}   // namespace

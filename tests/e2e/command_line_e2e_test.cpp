@@ -2,8 +2,8 @@
 // (--help, --version, an unknown option) without a window, and with no
 // display to open one on it says so and ends at once instead of running
 // unseen.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -71,7 +71,10 @@ TEST(CommandLineWithoutDisplay, EachAnswerEndsWithItsStatus) {
   const NoDisplayCase cases[] = {
       {"help", {"--help"}, 0, "usage: vgadraw [FILE]\n", ""},
       {"version", {"--version"}, 0, version.c_str(), ""},
-      {"unknown_option", {"--bogus"}, 2, "",
+      {"unknown_option",
+       {"--bogus"},
+       2,
+       "",
        "vgadraw: unknown option '--bogus'\nusage: vgadraw [FILE]"},
       {"two_files", {"a.dat", "b.dat"}, 2, "", "more than one FILE"},
       {"no_display", {}, 1, "", "vgadraw: cannot open a window: no display"},
@@ -104,4 +107,4 @@ TEST(CommandLineWithoutDisplay, HelpNamesTheFoldersTheDataFilesAreLookedFor) {
       << ended.out;
 }
 
-}  // namespace
+}   // namespace

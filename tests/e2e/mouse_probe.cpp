@@ -9,10 +9,10 @@
 // plays a beep of 20 tones of 2 ms, 400 to 590 Hz, before it logs.
 #include <cstdio>
 
-#include "platform/graphics/graphics.h"
 #include "devices/keyboard.h"
 #include "devices/mouse.h"
 #include "devices/speaker.h"
+#include "platform/graphics/graphics.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) return 2;

@@ -11,7 +11,7 @@ uint32_t BigEndianWord(const uint8_t* p) {
   return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
 }
 
-}  // namespace
+}   // namespace
 
 bool MapScreenFile(const char* path, ScreenFile& screen) {
   int fd = open(path, O_RDONLY);

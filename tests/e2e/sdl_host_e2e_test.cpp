@@ -16,13 +16,13 @@
 
 namespace {
 
-constexpr uint32_t Cyan = 0x00AAAA;          // colour 3
-constexpr uint32_t Yellow = 0xFFFF55;        // colour 14
-constexpr uint32_t LightRed = 0xFF5555;      // colour 12
+constexpr uint32_t Cyan = 0x00AAAA;       // colour 3
+constexpr uint32_t Yellow = 0xFFFF55;     // colour 14
+constexpr uint32_t LightRed = 0xFF5555;   // colour 12
 constexpr uint32_t Black = 0x000000;
 constexpr uint32_t White = 0xFFFFFF;
-constexpr uint32_t Blue = 0x0000AA;          // colour 1
-constexpr uint32_t LightGrey = 0xAAAAAA;     // colour 7
+constexpr uint32_t Blue = 0x0000AA;        // colour 1
+constexpr uint32_t LightGrey = 0xAAAAAA;   // colour 7
 
 // Samples of silence after the tones that show them written whole: several
 // of the host's audio buffers.
@@ -74,8 +74,8 @@ TEST_P(SdlHostTest, ProgramSeesThePointerInFramebufferPixelsAndEveryClick) {
     // The middle of the window pixels showing framebuffer pixel p.
     Xdotool({"mousemove", "--window", window_, std::to_string(p.x * s + s / 2),
              std::to_string(p.y * s + s / 2)});
-    std::string line = std::to_string(p.x) + " " + std::to_string(p.y) + " 0 " +
-                       std::to_string(p.colour);
+    std::string line =
+        std::to_string(p.x) + " " + std::to_string(p.y) + " 0 " + std::to_string(p.colour);
     EXPECT_TRUE(WaitForLogLine(line)) << "never saw " << line << "; log:\n"
                                       << ReadTextFile(log_path_);
   }
@@ -157,11 +157,11 @@ TEST_F(X11Test, AResizedWindowKeepsTheLargestWholeScaleLetterboxedAndStillMapsTh
   if (HasFatalFailure()) return;
   ASSERT_EQ(window_w_, 1280);
   struct ResizeCase {
-    int w, h;      // the window's new size
-    int scale;     // the largest whole factor that fits it
-    int ox, oy;    // where the picture lands, centred
-    int fx, fy;    // a framebuffer pixel to point at
-    int colour;    // of the probe's picture there
+    int w, h;     // the window's new size
+    int scale;    // the largest whole factor that fits it
+    int ox, oy;   // where the picture lands, centred
+    int fx, fy;   // a framebuffer pixel to point at
+    int colour;   // of the probe's picture there
   };
   const ResizeCase cases[] = {
       {1000, 700, 1, 180, 110, 100, 50, 12},   // smaller: scale 1
@@ -239,8 +239,7 @@ TEST_F(X11Test, SpeakerPlaysShortTonesAsASquareWaveOfTheirLength) {
   CloseAndExpectStatusZero(false);   // the disk driver announces itself
 
   samples = ReadSamples(audio_path_);
-  ASSERT_TRUE(SoundingSpan(samples, first, last))
-      << "no tone in " << samples.size() << " samples";
+  ASSERT_TRUE(SoundingSpan(samples, first, last)) << "no tone in " << samples.size() << " samples";
   // 20 tones of 2 ms follow each other without a gap: 40 ms of sound, at
   // the rate of 44100 a second. On a busy machine the delays run long, and
   // the stream's clock may be set again within the beep, which moves a
@@ -500,8 +499,8 @@ TEST(SdlHostWithoutDisplay, SaysSoAndEndsWithStatusOne) {
   XSession nowhere;
   nowhere.display = ":no-such-display";
   std::string base = testing::TempDir() + "vgadraw-nodisplay-" + std::to_string(getpid());
-  pid_t program = StartProgram(nowhere, {VGADRAW_PATH}, VGADRAW_RUN_DIR, base + ".out",
-                               base + ".err");
+  pid_t program =
+      StartProgram(nowhere, {VGADRAW_PATH}, VGADRAW_RUN_DIR, base + ".out", base + ".err");
   ASSERT_GT(program, 0);
   int status = -1;
   bool ended = WaitForExit(program, SeeTimeoutMs, status);
@@ -515,4 +514,4 @@ TEST(SdlHostWithoutDisplay, SaysSoAndEndsWithStatusOne) {
   std::remove((base + ".err").c_str());
 }
 
-}  // namespace
+}   // namespace

@@ -43,8 +43,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // Colour numbers of the palette, as the window shows them.
-constexpr uint8_t Blue = 1, Green = 2, Cyan = 3, Red = 4, Brown = 6, LightGrey = 7,
-                  LightCyan = 11, White = 15;
+constexpr uint8_t Blue = 1, Green = 2, Cyan = 3, Red = 4, Brown = 6, LightGrey = 7, LightCyan = 11,
+                  White = 15;
 // A window pixel that is no palette colour, or a block of a scaled window
 // whose pixels differ.
 constexpr uint8_t NoColour = 0xFF;
@@ -261,9 +261,9 @@ class VgadrawSession : public X11Test {
   void ExpectFrame(const Pixels& expected, const char* what) {
     Pixels shown;
     const bool same = WaitForFrame(expected, shown);
-    EXPECT_TRUE(same)
-        << what << ": " << DifferingPixels(shown, expected)
-        << " pixels differ (window vs expected):" << DescribeDifference(shown, expected);
+    EXPECT_TRUE(same) << what << ": " << DifferingPixels(shown, expected)
+                      << " pixels differ (window vs expected):"
+                      << DescribeDifference(shown, expected);
   }
 
   // A frame that keeps showing expected for NothingChangesMs: the check
@@ -417,8 +417,8 @@ TEST_P(FirstSession, ShowsTheDesktopAndEndsByTheExitIcon) {
   if (HasFatalFailure()) return;
   Pixels shown;
   ASSERT_TRUE(WaitForFrame(expected, shown))
-      << DifferingPixels(shown, expected) << " pixels differ from the start-up screen:"
-      << DescribeDifference(shown, expected);
+      << DifferingPixels(shown, expected)
+      << " pixels differ from the start-up screen:" << DescribeDifference(shown, expected);
   // The icons' black frames at desktop.inf's places, the canvas's blue frame.
   for (int i = 0; i < 8; ++i) {
     const IconPlace icon = LayoutIcon(i);
@@ -707,8 +707,8 @@ TEST_F(VgadrawSession, ARightButtonAnswerClosesTheDialogAndOpensNoMenu) {
     int item;
     int open_x, open_y;   // a pixel of the dialog's cyan ring or the panel's red cell
     uint8_t open_colour;
-    const char* typed;    // into the form's field, or nothing
-    int x, y;             // the answer
+    const char* typed;   // into the form's field, or nothing
+    int x, y;            // the answer
   };
   const Answer answers[] = {
       {"\"Fill shape\" answered ok", FillShapeItem, ConfirmRingX, ConfirmRingY, Cyan, nullptr,
@@ -882,4 +882,4 @@ TEST_F(InstalledVgadraw, AFileThatCannotBeLoadedShowsWhyThenTheEmptyCanvas) {
   ExpectFolderEmpty();
 }
 
-}  // namespace
+}   // namespace

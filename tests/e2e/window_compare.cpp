@@ -28,8 +28,8 @@
 #include "tests/e2e/x_session.h"
 
 #include <X11/Xlib.h>
-#include <dlfcn.h>
 #include <dirent.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -55,19 +55,19 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int Rounds = 10;
-constexpr int SettleMs = 300;        // pixels unchanged this long: settled
-constexpr int AfterSettleMs = 1000;  // the start-up CPU is counted to here
+constexpr int SettleMs = 300;         // pixels unchanged this long: settled
+constexpr int AfterSettleMs = 1000;   // the start-up CPU is counted to here
 constexpr int IdleSeconds = 10;
 constexpr int Moves = 100;
-constexpr int MovePaceMs = 10;       // a hand's pace: 100 moves a second
+constexpr int MovePaceMs = 10;   // a hand's pace: 100 moves a second
 constexpr int Presses = 20;
 constexpr int TimeoutMs = 10000;
-constexpr int RestQuietMs = 200;     // main thread asleep this long: at rest
-constexpr int SmallestWindow = 200;  // smaller top-level windows are not it
+constexpr int RestQuietMs = 200;      // main thread asleep this long: at rest
+constexpr int SmallestWindow = 200;   // smaller top-level windows are not it
 
 // Targets for an idle program.
-constexpr double IdleWakeUpsTarget = 1;    // a second
-constexpr double IdleCpuTargetMs = 10;     // over IdleSeconds: one clock tick
+constexpr double IdleWakeUpsTarget = 1;   // a second
+constexpr double IdleCpuTargetMs = 10;    // over IdleSeconds: one clock tick
 
 // vgadraw's screen, as desktop.inf lays it out: the line icon's middle, the
 // text icon (icon 6) read from the file, the canvas and a place off it.
@@ -87,11 +87,11 @@ struct Rect {
 struct Subject {
   std::string name;
   std::string program;
-  std::string folder;                 // where it runs
-  std::vector<std::string> env;       // NAME=value for it
-  int canvas_x = 0, canvas_y = 0;     // a point of its canvas in its window
-  int close_x = 0, close_y = 0;       // where a left click closes its menu
-  int menu_dx = 0, menu_dy = 0;       // a part of its menu, from the pointer
+  std::string folder;               // where it runs
+  std::vector<std::string> env;     // NAME=value for it
+  int canvas_x = 0, canvas_y = 0;   // a point of its canvas in its window
+  int close_x = 0, close_y = 0;     // where a left click closes its menu
+  int menu_dx = 0, menu_dy = 0;     // a part of its menu, from the pointer
 };
 
 struct StartFigures {
@@ -464,11 +464,12 @@ void Line(const std::string& figure, double ours, double theirs, bool compare, c
   if (!target.empty()) Run.all_met = Run.all_met && met;
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3 && argc != 4) {
-    std::fprintf(stderr, "usage: window_compare SCREEN_XWD VGADRAW [OTHER] (in vgadraw's folder)\n");
+    std::fprintf(stderr,
+                 "usage: window_compare SCREEN_XWD VGADRAW [OTHER] (in vgadraw's folder)\n");
     return 2;
   }
   if (!MapScreenFile(argv[1], Run.screen)) {
@@ -493,8 +494,9 @@ int main(int argc, char** argv) {
   char folder[4096];
   if (!getcwd(folder, sizeof folder)) return 2;
 
-  Subject ours{"vgadraw", argv[2], folder, {"SDL_VIDEODRIVER=x11"},
-               CanvasX, CanvasY, OffCanvasX, OffCanvasY, MenuRingDx, MenuRingDy};
+  Subject ours{"vgadraw",  argv[2],   folder,     {"SDL_VIDEODRIVER=x11"},
+               CanvasX,    CanvasY,   OffCanvasX, OffCanvasY,
+               MenuRingDx, MenuRingDy};
   const bool compare = argc == 4;
   Subject theirs;
   std::string home;
@@ -540,8 +542,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (compare && !MeasureSession(theirs, false, their_session)) {
-    std::fprintf(stderr, "window_compare: the %s session failed\n",
-                 theirs.name.c_str());
+    std::fprintf(stderr, "window_compare: the %s session failed\n", theirs.name.c_str());
   }
   Line("CPU of 100 pointer moves", our_session.move_cpu_ms, their_session.move_cpu_ms, compare,
        "ms");

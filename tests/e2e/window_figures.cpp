@@ -88,8 +88,7 @@ std::string Milliseconds(std::vector<double> samples) {
   std::sort(samples.begin(), samples.end());
   char text[96];
   std::snprintf(text, sizeof text, "median %.1f, p95 %.1f, max %.1f ms",
-                samples[samples.size() / 2], samples[samples.size() * 95 / 100],
-                samples.back());
+                samples[samples.size() / 2], samples[samples.size() * 95 / 100], samples.back());
   return text;
 }
 
@@ -98,7 +97,7 @@ struct Program {
   Window window = 0;
   int x = 0, y = 0, w = 0, h = 0;   // on the screen
   int scale = 1;
-  int ox = 0, oy = 0;               // the picture's corner in the window
+  int ox = 0, oy = 0;   // the picture's corner in the window
 };
 
 // A colour index of the palette for a screen pixel, or NoColour.
@@ -145,8 +144,7 @@ Window FindWindow() {
     XWindowAttributes attributes;
     char* name = nullptr;
     if (XGetWindowAttributes(Run.display, children[i], &attributes) &&
-        attributes.map_state == IsViewable && XFetchName(Run.display, children[i], &name) &&
-        name) {
+        attributes.map_state == IsViewable && XFetchName(Run.display, children[i], &name) && name) {
       if (std::strcmp(name, "vgadraw") == 0) found = children[i];
       XFree(name);
     }
@@ -275,9 +273,7 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
-bool Quiet() {
-  return ReadFile(OutputPath("out")).empty() && ReadFile(OutputPath("err")).empty();
-}
+bool Quiet() { return ReadFile(OutputPath("out")).empty() && ReadFile(OutputPath("err")).empty(); }
 
 // Starts, measures the first complete frame, closes; false when a run failed.
 bool MeasureStartUp(const std::vector<uint8_t>& expected, std::vector<double>& times,
@@ -306,7 +302,7 @@ bool MeasureStartUp(const std::vector<uint8_t>& expected, std::vector<double>& t
   return true;
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -369,10 +365,9 @@ int main(int argc, char** argv) {
     crisp = ShowsFrame(p, expected, 630, 470);
   }
   char value[96];
-  std::snprintf(value, sizeof value, "%dx%d on %dx%d: x%d", p.w, p.h, screen.width,
-                screen.height, p.scale);
-  Report("window scale", value,
-         crisp && p.w == ScreenWidth * fits && p.h == ScreenHeight * fits,
+  std::snprintf(value, sizeof value, "%dx%d on %dx%d: x%d", p.w, p.h, screen.width, screen.height,
+                p.scale);
+  Report("window scale", value, crisp && p.w == ScreenWidth * fits && p.h == ScreenHeight * fits,
          "largest whole factor, crisp");
   if (fits > 1) {
     // Resized to just under the next smaller factor's size and back: the
@@ -389,8 +384,8 @@ int main(int argc, char** argv) {
       }
       kept = kept && shown;
     }
-    std::snprintf(value, sizeof value, "%dx%d: x%d, %dx%d: x%d", sizes[0][0], sizes[0][1],
-                  fits - 1, sizes[1][0], sizes[1][1], fits);
+    std::snprintf(value, sizeof value, "%dx%d: x%d, %dx%d: x%d", sizes[0][0], sizes[0][1], fits - 1,
+                  sizes[1][0], sizes[1][1], fits);
     Report("scale kept when resized", kept ? value : "not kept", kept,
            "largest whole factor of the new size, centred");
   }
@@ -402,16 +397,19 @@ int main(int argc, char** argv) {
   for (int i = 0; i < LatencyRuns; ++i) {
     Point(p, icon_x, icon_y);
     if (!WaitForRest(p.pid)) return 1;
-    presses.push_back(TimeAnswer(p, [] { Button(1, true); }, icon_x, frame_y, DarkGrey));
+    presses.push_back(TimeAnswer(
+        p, [] { Button(1, true); }, icon_x, frame_y, DarkGrey));
     if (!WaitForRest(p.pid)) return 1;
-    releases.push_back(TimeAnswer(p, [] { Button(1, false); }, icon_x, frame_y, Black));
+    releases.push_back(TimeAnswer(
+        p, [] { Button(1, false); }, icon_x, frame_y, Black));
   }
   // A right press on the canvas opens the menu there: its MENU button's
   // ring; a left press outside closes it again.
   for (int i = 0; i < LatencyRuns; ++i) {
     Point(p, 250, 200);
     if (!WaitForRest(p.pid)) return 1;
-    menus.push_back(TimeAnswer(p, [] { Button(3, true); }, 250 + 68, 200 + 20, Cyan));
+    menus.push_back(TimeAnswer(
+        p, [] { Button(3, true); }, 250 + 68, 200 + 20, Cyan));
     Button(3, false);
     Point(p, 470, 60);
     Button(1, true);
@@ -428,7 +426,8 @@ int main(int argc, char** argv) {
   if (!WaitForRest(p.pid)) return 1;
   for (int i = 0; i < LatencyRuns; ++i) {
     const int x = 120 + 10 * (i % 30);   // across the canvas, and again
-    moves.push_back(TimeAnswer(p, [&] { Point(p, x, 100); }, x, 300, Brown));
+    moves.push_back(TimeAnswer(
+        p, [&] { Point(p, x, 100); }, x, 300, Brown));
     if (!WaitForRest(p.pid)) return 1;
   }
   auto met = [](const std::vector<double>& samples) {

@@ -11,7 +11,7 @@ namespace {
 // at rest: longer than a beep (20 tones of 2 ms, each a short sleep).
 constexpr int RestQuietMs = 80;
 
-}  // namespace
+}   // namespace
 
 std::string Rgb(uint32_t colour) {
   char text[16];
@@ -94,8 +94,7 @@ testing::AssertionResult X11Test::WaitForPixel(int x, int y, uint32_t colour) {
       shot);
 }
 
-bool X11Test::WaitForScreen(const std::function<bool(const Screenshot&)>& seen,
-                            Screenshot& shot) {
+bool X11Test::WaitForScreen(const std::function<bool(const Screenshot&)>& seen, Screenshot& shot) {
   for (Poll poll = PollFor(SeeTimeoutMs); PollAgain(poll);) {
     if (TakeScreenshot(session_, shot) && seen(shot)) return true;
   }

@@ -45,7 +45,7 @@ uint32_t Word(const std::vector<char>& data, size_t index) {
   return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
 }
 
-}  // namespace
+}   // namespace
 
 Poll PollFor(int timeout_ms) {
   return {std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms), false};
@@ -69,7 +69,7 @@ int MsSince(std::chrono::steady_clock::time_point start) {
                               .count());
 }
 
-}  // namespace
+}   // namespace
 
 testing::AssertionResult WaitFor(int timeout_ms, const Look& look) {
   const auto start = std::chrono::steady_clock::now();
@@ -114,8 +114,8 @@ bool StartXvfb(int w, int h, XSession& session, std::string& error) {
     RedirectTo(1, "/dev/null");
     RedirectTo(2, session.fbdir + "/xvfb.log");
     std::string fd = std::to_string(ready[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-noreset", "-nolisten", "tcp", "-screen",
-           "0", screen.c_str(), "-fbdir", session.fbdir.c_str(), static_cast<char*>(nullptr));
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-noreset", "-nolisten", "tcp", "-screen", "0",
+           screen.c_str(), "-fbdir", session.fbdir.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   close(ready[1]);
@@ -150,8 +150,8 @@ void StopXvfb(XSession& session) {
 }
 
 pid_t StartProgram(const XSession& session, const std::vector<std::string>& argv,
-                   const std::string& cwd, const std::string& out_path,
-                   const std::string& err_path, const std::vector<std::string>& env) {
+                   const std::string& cwd, const std::string& out_path, const std::string& err_path,
+                   const std::vector<std::string>& env) {
   pid_t pid = fork();
   if (pid == 0) {
     if (!cwd.empty() && chdir(cwd.c_str()) != 0) _exit(126);
@@ -204,8 +204,8 @@ bool WaitForVisibleWindow(const XSession& session, const std::string& name, int 
   return false;
 }
 
-bool GetWindowGeometry(const XSession& session, const std::string& window, int& x, int& y,
-                       int& w, int& h) {
+bool GetWindowGeometry(const XSession& session, const std::string& window, int& x, int& y, int& w,
+                       int& h) {
   std::string output;
   if (RunTool(session, {"xdotool", "getwindowgeometry", "--shell", window}, output) != 0) {
     return false;
@@ -260,7 +260,7 @@ char ThreadState(pid_t pid) {
   return stat[close + 2];
 }
 
-}  // namespace
+}   // namespace
 
 bool WaitForRest(pid_t pid, int quiet_ms, int timeout_ms) {
   using Clock = std::chrono::steady_clock;

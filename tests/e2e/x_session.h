@@ -29,8 +29,8 @@ void StopXvfb(XSession& session);
 // environment variables ("NAME=value"), its output into the two files; 0
 // when it cannot be started.
 pid_t StartProgram(const XSession& session, const std::vector<std::string>& argv,
-                   const std::string& cwd, const std::string& out_path,
-                   const std::string& err_path, const std::vector<std::string>& env = {});
+                   const std::string& cwd, const std::string& out_path, const std::string& err_path,
+                   const std::vector<std::string>& env = {});
 
 // Runs a tool (xdotool, close_window...) on the display to its end; its exit
 // status, with what it printed in output.
@@ -41,8 +41,8 @@ bool WaitForVisibleWindow(const XSession& session, const std::string& name, int 
                           std::string& window);
 
 // The window's position on the screen and its size.
-bool GetWindowGeometry(const XSession& session, const std::string& window, int& x, int& y,
-                       int& w, int& h);
+bool GetWindowGeometry(const XSession& session, const std::string& window, int& x, int& y, int& w,
+                       int& h);
 
 // Waits for the program to end: true with its exit status (128 + signal when
 // a signal ended it), false when it still runs after timeout_ms.

@@ -29,7 +29,7 @@ std::string EveryCharacter() {
   return text;
 }
 
-}  // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   EnterRunFolder();
@@ -57,10 +57,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!stroked && settings.char_size != MinCharSize) FuzzFail("a refused font is not size 1");
     if (!accepted) break;
     SetColor(static_cast<uint16_t>(char_size));
-    const std::string part = text.substr(static_cast<size_t>((char_size - 1) * CodesPerSize),
-                                         CodesPerSize);
+    const std::string part =
+        text.substr(static_cast<size_t>((char_size - 1) * CodesPerSize), CodesPerSize);
     OutTextXY(0, static_cast<int16_t>(char_size * 40 - 30), part);
-    OutTextXY(static_cast<int16_t>(ScreenWidth - 40), static_cast<int16_t>(ScreenHeight - 10), part);
+    OutTextXY(static_cast<int16_t>(ScreenWidth - 40), static_cast<int16_t>(ScreenHeight - 10),
+              part);
     OutTextXY(-30, -5, part);
     (void)TextWidth(text);
     (void)TextHeight(text);

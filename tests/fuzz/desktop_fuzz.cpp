@@ -25,7 +25,7 @@ void WritePadded(const std::string& path, InputReader& in, size_t bytes) {
   WriteInputFile(path, padded.data(), padded.size());
 }
 
-}  // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   EnterRunFolder();

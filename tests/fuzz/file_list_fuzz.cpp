@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "vgadraw_file/commands.h"
 #include "tests/fuzz/file_tool_args.h"
 #include "tests/fuzz/fuzz_support.h"
+#include "vgadraw_file/commands.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // The listings are not looked at.

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "vgadraw_file/commands.h"
-#include "vgadraw_file/drawing_svg.h"
 #include "tests/fuzz/file_tool_args.h"
 #include "tests/fuzz/fuzz_support.h"
+#include "vgadraw_file/commands.h"
+#include "vgadraw_file/drawing_svg.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   EnterRunFolder();
@@ -56,7 +56,7 @@ uintmax_t EmptyPixelsSvgSize(const std::vector<std::string>& options) {
   return known[options] = PixelsSvgSize(empty, options);
 }
 
-}  // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   uint8_t options;

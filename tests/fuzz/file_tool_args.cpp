@@ -1,7 +1,7 @@
 #include "tests/fuzz/file_tool_args.h"
 
-#include "vgadraw_file/commands.h"
 #include "tests/fuzz/fuzz_support.h"
+#include "vgadraw_file/commands.h"
 
 namespace {
 constexpr size_t RecordBytes = 10;
@@ -9,7 +9,7 @@ constexpr size_t RecordBytes = 10;
 void Write(const std::string& path, std::string_view bytes) {
   WriteInputFile(path, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
 }
-}  // namespace
+}   // namespace
 
 bool WriteToolInput(const uint8_t* data, size_t size, uint8_t& options, ToolFiles& files) {
   if (size == 0) return false;

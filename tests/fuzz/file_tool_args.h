@@ -26,7 +26,7 @@ constexpr uint8_t RawFileOption = 0x80;
 // same desktop for every input and costs twenty times the canvas's, so it is
 // asked for by three bits together; a PNG, whose writer has no branch the
 // drawing chooses, by two bits both clear.
-constexpr uint8_t RenderSvgBits = 0x03;      // PNG when both are clear, else SVG
+constexpr uint8_t RenderSvgBits = 0x03;   // PNG when both are clear, else SVG
 constexpr uint8_t RenderScale2Bit = 0x04;
 constexpr uint8_t RenderLibraryBit = 0x08;
 constexpr uint8_t RenderScreenBits = 0x70;   // --screen when all three are set

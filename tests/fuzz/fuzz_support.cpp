@@ -8,8 +8,8 @@
 
 #include <unistd.h>
 
-#include "platform/script/script_host.h"
 #include "platform/graphics/text/stroked_fonts.h"
+#include "platform/script/script_host.h"
 #include "start_up/start_up.h"
 #include "store/object_list.h"
 
@@ -25,7 +25,8 @@ void FuzzFail(const char* what) {
 }
 
 void EnterRunFolder() {
-  if (chdir(VGADRAW_FUZZ_RUN_DIR) != 0) FuzzFail("cannot enter the run folder " VGADRAW_FUZZ_RUN_DIR);
+  if (chdir(VGADRAW_FUZZ_RUN_DIR) != 0)
+    FuzzFail("cannot enter the run folder " VGADRAW_FUZZ_RUN_DIR);
 }
 
 std::string WorkPath(std::string_view name) {

@@ -28,7 +28,7 @@ std::string ReadWholeFile(const std::string& path);
 struct InputReader {
   const uint8_t* data;
   size_t size;
-  uint8_t Byte();     // 0 once the input is used up
+  uint8_t Byte();   // 0 once the input is used up
   uint16_t Word();
   // The next n bytes (fewer at the end).
   std::string_view Take(size_t n);

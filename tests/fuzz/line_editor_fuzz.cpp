@@ -45,7 +45,7 @@ std::string ExpectedValue(std::string_view keys) {
   return value;
 }
 
-}  // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   EnterRunFolder();

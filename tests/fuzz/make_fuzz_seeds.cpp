@@ -101,9 +101,15 @@ const Records EveryKind = Join({
 const Records Library = Join({
     {HeadRecord, {-5, 1, 0, 0, 0}},
     Start,
-    {{KindRectangle, 0, 20, 40, 30}, {KindLine, 0, 20, 20, 0}, {KindLine, 20, 0, 40, 20},
-     {KindIconEnd, 0, 0, 0, 0}, {-6, 2, 0, 0, 0}, HeadRecord,
-     {KindIconRef0, 10, 10, -5, 1}, {KindIconRef0, 60, 10, -5, 1}, {KindIconEnd, 0, 0, 0, 0}},
+    {{KindRectangle, 0, 20, 40, 30},
+     {KindLine, 0, 20, 20, 0},
+     {KindLine, 20, 0, 40, 20},
+     {KindIconEnd, 0, 0, 0, 0},
+     {-6, 2, 0, 0, 0},
+     HeadRecord,
+     {KindIconRef0, 10, 10, -5, 1},
+     {KindIconRef0, 60, 10, -5, 1},
+     {KindIconEnd, 0, 0, 0, 0}},
 });
 
 // Icons that refer to the one before them twice each, 24 deep, the first a
@@ -111,8 +117,11 @@ const Records Library = Join({
 // itself: a replay of the last would draw 2^24 fills without the bound on
 // icon work.
 Records MultiplyingLibrary() {
-  Records r = {HeadRecord, {-7, 0, 0, 0, 0}, {KindFloodFill, 5, 5, 15, 0},
-               {KindBar, 0, 0, 620, 440}, {KindIconEnd, 0, 0, 0, 0}};
+  Records r = {HeadRecord,
+               {-7, 0, 0, 0, 0},
+               {KindFloodFill, 5, 5, 15, 0},
+               {KindBar, 0, 0, 620, 440},
+               {KindIconEnd, 0, 0, 0, 0}};
   for (int16_t k = 1; k <= 24; ++k) {
     r.push_back({-7, k, 0, 0, 0});
     r.push_back({KindIconRef0, 16, 16, -7, static_cast<int16_t>(k - 1)});
@@ -130,13 +139,18 @@ Records MultiplyingLibrary() {
 // a flood fill of the canvas. Counted as one record each by the icon
 // budget, the fills took half a minute for one redraw.
 Records MultiplyingFills() {
-  Records r = {HeadRecord, {-7, 0, 0, 0, 0}, {KindFillPattern, 7, 0, 0, 0},
-               {KindFloodFill, 5, 5, 14, 0}, {KindFillPattern, 9, 0, 0, 0},
-               {KindFloodFill, 5, 5, 14, 0}, {KindIconEnd, 0, 0, 0, 0}};
+  Records r = {HeadRecord,
+               {-7, 0, 0, 0, 0},
+               {KindFillPattern, 7, 0, 0, 0},
+               {KindFloodFill, 5, 5, 14, 0},
+               {KindFillPattern, 9, 0, 0, 0},
+               {KindFloodFill, 5, 5, 14, 0},
+               {KindIconEnd, 0, 0, 0, 0}};
   for (int16_t k = 1; k <= 8; ++k) {
     r.push_back({-7, k, 0, 0, 0});
     for (int16_t j = 0; j < 8; ++j) {
-      r.push_back({KindIconRef0, static_cast<int16_t>(16 + j), 16, -7, static_cast<int16_t>(k - 1)});
+      r.push_back(
+          {KindIconRef0, static_cast<int16_t>(16 + j), 16, -7, static_cast<int16_t>(k - 1)});
     }
     r.push_back({KindIconEnd, 0, 0, 0, 0});
   }
@@ -162,7 +176,8 @@ Records LongSearches() {
     r.push_back({-7, k, 0, 0, 0});
     r.push_back(HeadRecord);
     for (int16_t j = 0; j < 8; ++j) {
-      r.push_back({KindIconRef0, static_cast<int16_t>(16 + j), 16, -7, static_cast<int16_t>(k - 1)});
+      r.push_back(
+          {KindIconRef0, static_cast<int16_t>(16 + j), 16, -7, static_cast<int16_t>(k - 1)});
     }
     r.insert(r.end(), missing.begin(), missing.end());
     r.push_back({KindIconEnd, 0, 0, 0, 0});
@@ -185,11 +200,13 @@ void ReplaySeeds(const std::string& target, const std::string& prefix) {
   put("start", ReplayInput({}, Start));
   put("every-kind", ReplayInput({}, EveryKind));
   put("library", ReplayInput(Library, EveryKind));
-  put("icon-refs", ReplayInput(Library, Join({Start, {{KindIconRef0, 100, 100, -6, 2},
-                                                      {KindIconRef0, 400, 300, -5, 1}}})));
-  put("multiplying", ReplayInput(MultiplyingLibrary(),
-                                 Join({Start, {{KindIconRef0, 16, 16, -7, 24},
-                                               {KindIconRef0, 16, 16, -8, 0}}})));
+  put("icon-refs",
+      ReplayInput(
+          Library,
+          Join({Start, {{KindIconRef0, 100, 100, -6, 2}, {KindIconRef0, 400, 300, -5, 1}}})));
+  put("multiplying",
+      ReplayInput(MultiplyingLibrary(),
+                  Join({Start, {{KindIconRef0, 16, 16, -7, 24}, {KindIconRef0, 16, 16, -8, 0}}})));
   put("library-alone", Word(0) + Encode(Library));
   put("regress-long-searches", Word(0) + Encode(LongSearches()));
   put("regress-multiplying-fills",
@@ -205,7 +222,7 @@ Bytes ReadFile(const fs::path& path) {
   return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -222,34 +239,39 @@ int main(int argc, char** argv) {
   }
   // PNG, SVG, PNG of the screen, SVG at scale 2, SVG of the screen with a
   // library, PNG of the screen at scale 2 with a library.
-  for (uint8_t options : std::initializer_list<uint8_t>{0, 1, RenderScreenBits, 1 | RenderScale2Bit,
-                                                       1 | RenderScreenBits | RenderLibraryBit,
-                                                       RenderScreenBits | RenderScale2Bit |
-                                                           RenderLibraryBit}) {
+  for (uint8_t options : std::initializer_list<uint8_t>{
+           0, 1, RenderScreenBits, 1 | RenderScale2Bit, 1 | RenderScreenBits | RenderLibraryBit,
+           RenderScreenBits | RenderScale2Bit | RenderLibraryBit}) {
     ReplaySeeds("file_render_fuzz", Bytes(1, static_cast<char>(options)));
   }
   Put("file_list_fuzz", "odd-length", "\x80" + Word(0) + Encode(Start) + "xyz");
   // Found by fuzzing: the SVG of any flood fill traced its pixels with an
   // index that wrapped round below zero.
   Put("file_render_fuzz", "regress-svg-flood-fill",
-      "\1" + ReplayInput({}, Join({Start, {{KindRectangle, 20, 20, 100, 60},
-                                           {KindFloodFill, 60, 40, 15, 0}}})));
+      "\1" + ReplayInput(
+                 {}, Join({Start,
+                           {{KindRectangle, 20, 20, 100, 60}, {KindFloodFill, 60, 40, 15, 0}}})));
 
   // Drawings whose shapes once cost thousands of times their size: a flood
   // fill of a dense pattern repeated, and long texts in a large stroked font
   // reaching far past the canvas.
-  const Records dense_fill = Join({Start, {{KindFillPattern, 11, 0, 0, 0}, {KindFloodFill, 100, 100, 15, 0}},
-                                   Records(190, {KindFloodFill, 101, 101, 15, 0})});
+  const Records dense_fill =
+      Join({Start,
+            {{KindFillPattern, 11, 0, 0, 0}, {KindFloodFill, 100, 100, 15, 0}},
+            Records(190, {KindFloodFill, 101, 101, 15, 0})});
   Records long_texts = Join({Start, {{KindFont, 4, 0, 0, 0}, {KindCharSize, 10, 0, 0, 0}}});
   for (int16_t i = 0; i < 2; ++i) {
-    const Records text = Text(static_cast<int16_t>(10 + 200 * i), static_cast<int16_t>(20 + 150 * i),
-                              std::string(255, static_cast<char>('A' + i)));
+    const Records text =
+        Text(static_cast<int16_t>(10 + 200 * i), static_cast<int16_t>(20 + 150 * i),
+             std::string(255, static_cast<char>('A' + i)));
     long_texts.insert(long_texts.end(), text.begin(), text.end());
   }
   for (const char options : {'\1', static_cast<char>(1 | RenderScreenBits)}) {
     const std::string suffix = options == '\1' ? "" : "-screen";
-    Put("file_render_fuzz", "amplify-dense-fill" + suffix, Bytes(1, options) + ReplayInput({}, dense_fill));
-    Put("file_render_fuzz", "amplify-long-texts" + suffix, Bytes(1, options) + ReplayInput({}, long_texts));
+    Put("file_render_fuzz", "amplify-dense-fill" + suffix,
+        Bytes(1, options) + ReplayInput({}, dense_fill));
+    Put("file_render_fuzz", "amplify-long-texts" + suffix,
+        Bytes(1, options) + ReplayInput({}, long_texts));
   }
   // An icons file whose icons each refer to a missing icon many times: its
   // check once searched the whole library for every reference.
@@ -273,7 +295,8 @@ int main(int argc, char** argv) {
   Put("text_form_fuzz", "library", Encode(Library));
   Put("text_form_fuzz", "odd-length", Encode(Start) + "xyz");
 
-  for (const char* font : {"TRIP", "LITT", "SANS", "GOTH", "SCRI", "SIMP", "TSCR", "LCOM", "EURO"}) {
+  for (const char* font :
+       {"TRIP", "LITT", "SANS", "GOTH", "SCRI", "SIMP", "TSCR", "LCOM", "EURO"}) {
     Put("chr_font_fuzz", font, ReadFile(run / (std::string(font) + ".CHR")));
   }
 
@@ -281,8 +304,8 @@ int main(int argc, char** argv) {
   Put("desktop_fuzz", "main", layout + ReadFile(run / "icons.dat"));
   Put("desktop_fuzz", "icon-mode", layout + ReadFile(run / "icons2.dat"));
 
-  const char* numbers[] = {"-8",  "70000", "$1F", "16 ",          "2147483648", "-2147483648",
-                           "  +12", "$fFfF", "-$10", "$FFFFFFFF", "",          "+"};
+  const char* numbers[] = {"-8",    "70000", "$1F",  "16 ",       "2147483648", "-2147483648",
+                           "  +12", "$fFfF", "-$10", "$FFFFFFFF", "",           "+"};
   int n = 0;
   for (const char* text : numbers) Put("form_number_fuzz", "number-" + std::to_string(n++), text);
 

@@ -43,7 +43,7 @@ bool PaintedOutsideCanvas(const uint8_t* before, const uint8_t* after) {
   return false;
 }
 
-}  // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   EnterRunFolder();

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "tests/fuzz/fuzz_support.h"
 #include "vgadraw_file/text_reader.h"
 #include "vgadraw_file/text_writer.h"
-#include "tests/fuzz/fuzz_support.h"
 
 namespace {
 
@@ -18,11 +18,12 @@ namespace {
 std::string ReadBack(std::string_view bytes) {
   std::string back;
   TextError error;
-  if (!ReadFileText(FileText(bytes), back, error)) FuzzFail("the text of a file is refused by the reader");
+  if (!ReadFileText(FileText(bytes), back, error))
+    FuzzFail("the text of a file is refused by the reader");
   return back;
 }
 
-}  // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
@@ -33,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } else {
     size_t lines = 1;
     for (char c : input) lines += c == '\n';
-    if (error.Line < 1 || static_cast<size_t>(error.Line) > lines || error.Column < 1 || error.Message.empty()) {
+    if (error.Line < 1 || static_cast<size_t>(error.Line) > lines || error.Column < 1 ||
+        error.Message.empty()) {
       FuzzFail("an error outside the text");
     }
   }

@@ -5,12 +5,12 @@
 
 #include <cstdint>
 
-#include "desktop_commands/canvas_repaint.h"
-#include "platform/graphics/graphics.h"
-#include "devices/mouse.h"
 #include "canvas/pointer_tracking.h"
+#include "desktop_commands/canvas_repaint.h"
+#include "devices/mouse.h"
 #include "dialogs/message_box.h"
 #include "icon_mode/datum_edge_command.h"
+#include "platform/graphics/graphics.h"
 #include "platform/script/script_host.h"
 #include "program/drawing_settings.h"
 #include "store/object_list.h"
@@ -32,10 +32,10 @@ void PointAndPress(uint16_t x, uint16_t y) {
 
 struct DatumCase {
   const char* name;
-  bool snap;            // grid snap on, grid 8
-  uint16_t x, y;        // where the pointer is pressed
+  bool snap;                          // grid snap on, grid 8
+  uint16_t x, y;                      // where the pointer is pressed
   int16_t crosshair_x, crosshair_y;   // the point taken
-  ObjectRecord line;    // the line afterwards
+  ObjectRecord line;                  // the line afterwards
 };
 
 // The line stored as (-1, 40, 50, 90, 70) with the drawing origin at (16, 16).
@@ -111,4 +111,4 @@ TEST_F(DatumEdgeCommandTest, MovesTheDrawingAndShowsIt) {
   }
 }
 
-}  // namespace
+}   // namespace

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "desktop_commands/canvas_repaint.h"
 #include "desktop/desktop_layout.h"
+#include "desktop_commands/canvas_repaint.h"
 #include "devices/mouse.h"
 #include "icon_mode/file_commands.h"
 #include "icon_mode/icon_mode.h"
@@ -188,8 +188,8 @@ TEST_F(FileCommandsTest, EveryFailureMessageFitsItsBoxWhole) {
         shorter[i].pop_back();
         Pixels cut;
         OpenMessageBox(shorter[0], shorter[1], shorter[2], cut);
-        EXPECT_NE(DifferingPixels(whole, cut), 0) << "line " << i + 1 << " \"" << lines[i]
-                                                  << "\" loses its last character";
+        EXPECT_NE(DifferingPixels(whole, cut), 0)
+            << "line " << i + 1 << " \"" << lines[i] << "\" loses its last character";
       }
     }
   }
@@ -208,13 +208,31 @@ TEST_F(FileCommandsTest, ALoadedDrawingGetsTheSettingsInForceItDoesNotEndIn) {
   };
   const LoadCase cases[] = {
       {"the settings the file ends in", 2, 1, 1, 3, 3, 1, {}},
-      {"another colour and size", 4, 1, 1, 3, 3, 5,
+      {"another colour and size",
+       4,
+       1,
+       1,
+       3,
+       3,
+       5,
        {{KindColour, 4, 0, 0, 0}, {KindCharSize, 5, 0, 0, 0}}},
       {"another thickness alone", 2, 1, 1, 1, 3, 1, {{KindLineStyle, 1, 1, 0, 0}}},
-      {"another fill and font", 2, 7, 1, 3, 0, 1,
+      {"another fill and font",
+       2,
+       7,
+       1,
+       3,
+       0,
+       1,
        {{KindFillPattern, 7, 0, 0, 0}, {KindFont, 0, 0, 0, 0}}},
       {"a font past the recorded range", 2, 1, 1, 3, 20000, 1, {{KindFont, 15999, 0, 0, 0}}},
-      {"every setting other", 9, 4, 2, 1, 5, 2,
+      {"every setting other",
+       9,
+       4,
+       2,
+       1,
+       5,
+       2,
        {{KindColour, 9, 0, 0, 0},
         {KindFillPattern, 4, 0, 0, 0},
         {KindLineStyle, 2, 1, 0, 0},
@@ -346,10 +364,9 @@ TEST_F(FileCommandsTest, ADrawingNamedAtStartLoadsAsTheLoadCommandLoadsIt) {
   const Records file = {HeadRecord, {KindColour, 2, 0, 0, 0}, {KindBar, 100, 150, 50, 30}};
   WriteFile(path, RecordBytes(file));
   LoadDrawingFile(path);
-  EXPECT_EQ(DrawingRecords(),
-            (Records{{KindColour, 2, 0, 0, 0},
-                     {KindBar, 100, 150, 50, 30},
-                     {KindColour, 15, 0, 0, 0}}))
+  EXPECT_EQ(
+      DrawingRecords(),
+      (Records{{KindColour, 2, 0, 0, 0}, {KindBar, 100, 150, 50, 30}, {KindColour, 15, 0, 0, 0}}))
       << "the colour in force after the file's";
   EXPECT_TRUE(AllPixels(116, 166, 166, 196, 2)) << "the bar in the file's colour";
   ExpectCanvasIsItsReplay();
@@ -502,9 +519,14 @@ class FileFailures : public FileCommandsTest {
 
 TEST_F(FileFailures, EveryFailingLoadShowsWhyAndChangesNothing) {
   const FailureCase cases[] = {
-      {"", FileNotFound},           {"none.dat", FileNotFound},   {"empty.dat", FileEmpty},
-      {"short.dat", FileBadLength}, {"sub", FileCannotOpen},      {"full", FileCannotOpen},
-      {"plain/x.dat", FileNotFound}, {"pipe.dat", FileCannotOpen},
+      {"", FileNotFound},
+      {"none.dat", FileNotFound},
+      {"empty.dat", FileEmpty},
+      {"short.dat", FileBadLength},
+      {"sub", FileCannotOpen},
+      {"full", FileCannotOpen},
+      {"plain/x.dat", FileNotFound},
+      {"pipe.dat", FileCannotOpen},
   };
   for (const FailureCase& c : cases) ExpectFailure(false, c);
 }
@@ -558,4 +580,4 @@ TEST_F(FileFailures, SavingIntoAFolderThatMayNotBeWrittenFails) {
   ExpectFailure(true, {"ro/x.dat", FileCannotCreate});
 }
 
-}  // namespace
+}   // namespace

@@ -89,8 +89,8 @@ TEST_F(IconCommandsTest, TheKeysAreTheTypedNumbersAsSignedWords) {
     int16_t key_identity, key_number;
   };
   const Case cases[] = {
-      {"70000", "1", 4464, 1},  {"-5", "65535", -5, -1}, {"abc", "", 0, 0},
-      {"5 ", "2", 0, 2},        {"$1F", "-8", 31, -8},
+      {"70000", "1", 4464, 1}, {"-5", "65535", -5, -1}, {"abc", "", 0, 0},
+      {"5 ", "2", 0, 2},       {"$1F", "-8", 31, -8},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "\"" << c.identity << "\", \"" << c.number << "\"");
@@ -145,7 +145,8 @@ TEST_F(IconCommandsTest, InsertingAMissingIconSaysSoAndKeepsTheDrawing) {
   InsertIconCommand();
   EXPECT_EQ(ListRecords(DrawingListNumber), drawing);
   EXPECT_EQ(ListRecords(IconLibraryList), library);
-  EXPECT_EQ(DifferingPixels(ScreenPixels(), before), 0) << DescribeDifference(ScreenPixels(), before);
+  EXPECT_EQ(DifferingPixels(ScreenPixels(), before), 0)
+      << DescribeDifference(ScreenPixels(), before);
 }
 
 TEST_F(IconCommandsTest, InsertReplacesTheDrawingShowsItAndRecordsTheSettingsItDoesNotEndIn) {
@@ -182,4 +183,4 @@ TEST_F(IconCommandsTest, InsertReplacesTheDrawingShowsItAndRecordsTheSettingsItD
   EXPECT_TRUE(AllPixels(300, 250, 340, 290, 4));
 }
 
-}  // namespace
+}   // namespace

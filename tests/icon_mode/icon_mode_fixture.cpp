@@ -28,7 +28,7 @@ uint16_t Word(int v) { return static_cast<uint16_t>(v); }
 constexpr int FormX = 201, FormY = 160;
 constexpr int BoxX = 201, BoxY = 190;
 
-}  // namespace
+}   // namespace
 
 void Click(int x, int y) {
   ScriptMouse(Word(x), Word(y), LeftButton, 3);
@@ -64,7 +64,8 @@ Bytes FileBytes(const std::string& path) {
 
 void WriteFile(const std::string& path, const Bytes& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   ASSERT_TRUE(out.good()) << path;
 }
 
@@ -133,7 +134,7 @@ void WriteStateAndExit(int) {
   _exit(0);
 }
 
-}  // namespace
+}   // namespace
 
 std::string OpenStateFile() {
   static std::atomic<int> serial{0};

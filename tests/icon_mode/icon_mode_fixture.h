@@ -70,16 +70,16 @@ void ReadStateFile(const std::string& path, Pixels& frame, Records& records);
 
 // Runs statement in a death-test child until its script is used up; frame
 // gets the screen and records the DrawingList at that moment.
-#define CAPTURE_OPEN_STATE(statement, frame, records)                               \
-  do {                                                                              \
-    const std::string state_path_ = OpenStateFile();                                \
-    EXPECT_EXIT(                                                                    \
-        {                                                                           \
-          WriteStateOnScriptEnd(state_path_);                                       \
-          statement;                                                                \
-        },                                                                          \
-        testing::ExitedWithCode(0), "script is used up");                           \
-    ReadStateFile(state_path_, frame, records);                                     \
+#define CAPTURE_OPEN_STATE(statement, frame, records)                                  \
+  do {                                                                                 \
+    const std::string state_path_ = OpenStateFile();                                   \
+    EXPECT_EXIT(                                                                       \
+        {                                                                              \
+          WriteStateOnScriptEnd(state_path_);                                          \
+          statement;                                                                   \
+        },                                                                             \
+        testing::ExitedWithCode(0), "script is used up");                              \
+    ReadStateFile(state_path_, frame, records);                                        \
     ASSERT_EQ(frame.size(), size_t{ScreenWidth} * ScreenHeight) << "no state written"; \
   } while (false)
 

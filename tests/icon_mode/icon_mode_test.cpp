@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "desktop_commands/canvas_repaint.h"
 #include "desktop/desktop_layout.h"
 #include "desktop/graphics_start.h"
 #include "desktop/layout_files.h"
 #include "desktop/press_wait.h"
+#include "desktop_commands/canvas_repaint.h"
 #include "devices/mouse.h"
 #include "dialogs/form_lines.h"
 #include "dialogs/popup_menu.h"
@@ -43,7 +43,8 @@ void ChooseLeave() {
 void RecordTheLine() { RecordObject(KindLine, 56, 66, 106, 86); }
 constexpr ObjectRecord TheLine = {KindLine, 40, 50, 90, 70};
 
-bool SamePictures(const IconPicture (&a)[DesktopIconCount], const IconPicture (&b)[DesktopIconCount]) {
+bool SamePictures(const IconPicture (&a)[DesktopIconCount],
+                  const IconPicture (&b)[DesktopIconCount]) {
   return std::memcmp(a, b, sizeof a) == 0;
 }
 
@@ -228,8 +229,8 @@ class IconModeCommands : public IconModeTest {
 
 const Records FreshHeadAndSettings = {HeadRecord, StartColour, StartLineStyle};
 const Records FileDrawing = {HeadRecord, {KindBar, 10, 20, 30, 40}};
-const Records FileLibrary = {HeadRecord, {-7, 3, 0, 0, 0}, {KindLine, 1, 2, 3, 4},
-                             {KindIconEnd, 0, 0, 0, 0}};
+const Records FileLibrary = {
+    HeadRecord, {-7, 3, 0, 0, 0}, {KindLine, 1, 2, 3, 4}, {KindIconEnd, 0, 0, 0, 0}};
 
 TEST_F(IconModeCommands, EachIconAndMenuItemRunsItsCommand) {
   WriteFile("in.dat", RecordBytes(FileDrawing));
@@ -261,7 +262,9 @@ TEST_F(IconModeCommands, EachIconAndMenuItemRunsItsCommand) {
          ScriptMouse(AwayX, AwayY, NoButton, 4);
          ChooseIcon(4);
        },
-       [] { EXPECT_EQ(DrawingRecords(), (Records{StartColour, StartLineStyle})); }},
+       [] {
+         EXPECT_EQ(DrawingRecords(), (Records{StartColour, StartLineStyle}));
+       }},
       {"icon 3 creates an icon",
        [] {
          ChooseIcon(3);
@@ -332,4 +335,4 @@ TEST_F(IconModeCommands, EachIconAndMenuItemRunsItsCommand) {
   }
 }
 
-}  // namespace
+}   // namespace

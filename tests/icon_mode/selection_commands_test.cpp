@@ -115,7 +115,8 @@ TEST_F(SelectionCommandsTest, DeletingASettingRecordTakesTheSettingWithIt) {
   ASSERT_EQ(SelectedNode, DrawingList.Tail);
   DeleteCommand();
   EXPECT_EQ(DrawingRecords().back(), (ObjectRecord{KindLine, 184, 184, 284, 234}));
-  EXPECT_EQ(DrawingSettings.CurrentColour, 15) << "what the drawing replays in, and is drawn in next";
+  EXPECT_EQ(DrawingSettings.CurrentColour, 15)
+      << "what the drawing replays in, and is drawn in next";
 }
 
 TEST_F(SelectionCommandsTest, DeleteWithNothingPickedChangesNothing) {
@@ -138,4 +139,4 @@ TEST_F(SelectionCommandsTest, DeleteWithNothingPickedChangesNothing) {
   EXPECT_EQ(DifferingPixels(ScreenPixels(), drawing_), 0) << "the repaint took the handles";
 }
 
-}  // namespace
+}   // namespace

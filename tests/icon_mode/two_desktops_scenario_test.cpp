@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int LeaveIcon = 6;         // icon mode's "back"
+constexpr int LeaveIcon = 6;   // icon mode's "back"
 constexpr int SaveDrawingIcon = 0;
 constexpr int LoadDrawingIcon = 1;
 constexpr int CreateIconIcon = 3;
@@ -59,8 +59,11 @@ TEST_F(TwoDesktopsTest, ADrawingBecomesAnIconMovesAndComesBackFromItsFile) {
   Press(300, 100, LeftButton);
   Away();
   RunPhase();
-  const Records first = {HeadRecord, StartColour, StartLineStyle,
-                         {KindLine, 84, 84, 184, 84}, {KindRectangle, 284, 84, 20, 20}};
+  const Records first = {HeadRecord,
+                         StartColour,
+                         StartLineStyle,
+                         {KindLine, 84, 84, 184, 84},
+                         {KindRectangle, 284, 84, 20, 20}};
   ASSERT_EQ(Drawing(), first);
 
   // 2. Icon mode: the drawing saved as "one.dat", then made the icon (-5, 1).
@@ -109,8 +112,12 @@ TEST_F(TwoDesktopsTest, ADrawingBecomesAnIconMovesAndComesBackFromItsFile) {
   // 50 from the origin, so everything geometric moves by -40 and -50, both
   // heads included.
   const ObjectRecord moved_head = {0, 15960, 15950, 0, 0};
-  const Records moved = {moved_head,      moved_head, StartColour, StartLineStyle,
-                         {KindLine, 44, 34, 144, 34}, {KindRectangle, 244, 34, 20, 20}};
+  const Records moved = {moved_head,
+                         moved_head,
+                         StartColour,
+                         StartLineStyle,
+                         {KindLine, 44, 34, 144, 34},
+                         {KindRectangle, 244, 34, 20, 20}};
   EXPECT_EQ(Drawing(), moved);
   EXPECT_EQ(FileBytes("lib.dat"), RecordBytes(library));
 
@@ -138,4 +145,4 @@ TEST_F(TwoDesktopsTest, ADrawingBecomesAnIconMovesAndComesBackFromItsFile) {
   EXPECT_EQ(ListRecords(IconLibraryList), library) << "the library stays";
 }
 
-}  // namespace
+}   // namespace

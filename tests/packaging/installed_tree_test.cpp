@@ -131,7 +131,9 @@ TEST_F(InstalledTreeTest, TheProgramsAnswerTheirOptionsFromAnEmptyFolder) {
       {{vgadraw, "--version"}, 0, "vgadraw " + version + "\n", ""},
       {{vgadraw, "--help"}, 0, folders, ""},
       {{vgadraw, "--help"}, 0, "usage: vgadraw [FILE]", ""},
-      {{vgadraw, "--frobnicate"}, 2, "",
+      {{vgadraw, "--frobnicate"},
+       2,
+       "",
        "vgadraw: unknown option '--frobnicate'\nusage: vgadraw [FILE]"},
       {{tool, "--version"}, 0, "vgadraw-file " + version + "\n", ""},
       {{tool, "--help"}, 0, folders, ""},
@@ -160,11 +162,10 @@ TEST_F(InstalledTreeTest, RenderFromAnEmptyFolderDrawsAsTheBuildTreeDoes) {
   // A text in a stroked font, a filled ellipse and a flood fill: every data
   // file render reads.
   const std::vector<int16_t> words = {
-      0, 0, 0, 0, 0,          -50, 15, 1, 0, 0,      -52, 0, 1, 0, 0,
-      -6, 20, 20, 200, 120,   -50, 4, 0, 0, 0,       -11, 120, 80, 15, 0,
-      -53, 3, 0, 0, 0,        -54, 2, 0, 0, 0,       -10, 30, 200, 5, 0,
-      -55, 'H', 'o', 'u', 's', -55, 'e', 0, 0, 0,    -55, 0, 0, 0, 0,
-      -7, 300, 100, 80, 60,
+      0,   0,   0,   0,   0,   -50, 15,  1,  0,   0,   -52, 0,   1,   0,   0,   -6,  20,
+      20,  200, 120, -50, 4,   0,   0,   0,  -11, 120, 80,  15,  0,   -53, 3,   0,   0,
+      0,   -54, 2,   0,   0,   0,   -10, 30, 200, 5,   0,   -55, 'H', 'o', 'u', 's', -55,
+      'e', 0,   0,   0,   -55, 0,   0,   0,  0,   -7,  300, 100, 80,  60,
   };
   const fs::path drawing = fs::path(tree_.folder) / "house.dat";
   {
@@ -175,14 +176,14 @@ TEST_F(InstalledTreeTest, RenderFromAnEmptyFolderDrawsAsTheBuildTreeDoes) {
     }
   }
   const fs::path expected = fs::path(tree_.folder) / "expected.png";
-  const std::string build_tree = "cd " + ShellQuote(VGADRAW_RUN_DIR) + " && " +
-                                 ShellQuote(VGADRAW_FILE_TOOL) + " render " +
-                                 ShellQuote(drawing.string()) + " -o " + ShellQuote(expected.string());
+  const std::string build_tree =
+      "cd " + ShellQuote(VGADRAW_RUN_DIR) + " && " + ShellQuote(VGADRAW_FILE_TOOL) + " render " +
+      ShellQuote(drawing.string()) + " -o " + ShellQuote(expected.string());
   ASSERT_EQ(std::system(build_tree.c_str()), 0);
   for (const char* out : {"house.png", "house.svg"}) {
     SCOPED_TRACE(out);
-    const ProgramRun run =
-        RunInEmptyFolder({Prefix("bin/vgadraw-file").string(), "render", "../house.dat", "-o", out});
+    const ProgramRun run = RunInEmptyFolder(
+        {Prefix("bin/vgadraw-file").string(), "render", "../house.dat", "-o", out});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
   }
@@ -200,8 +201,8 @@ TEST_F(InstalledTreeTest, TheDesktopEntryAndTheManualPagesAreClean) {
   EXPECT_EQ(entry_check.out + entry_check.err, "");
   for (const char* page : {"vgadraw.1.gz", "vgadraw-file.1.gz"}) {
     SCOPED_TRACE(page);
-    const ProgramRun run = RunInEmptyFolder(
-        {"man", "--warnings", "-l", "-Tutf8", "-Z", Prefix("share/man/man1").string() + "/" + page});
+    const ProgramRun run = RunInEmptyFolder({"man", "--warnings", "-l", "-Tutf8", "-Z",
+                                             Prefix("share/man/man1").string() + "/" + page});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "") << "warnings";
     EXPECT_NE(run.out.find("vgadraw"), std::string::npos);
@@ -212,4 +213,4 @@ TEST_F(InstalledTreeTest, TheDesktopEntryAndTheManualPagesAreClean) {
   }
 }
 
-}  // namespace
+}   // namespace

@@ -23,9 +23,9 @@ class FramePresenterTest : public testing::Test {
 };
 
 TEST_F(FramePresenterTest, TheFrameIsTheFramebufferWithTheArrowOverItWhenShown) {
-  PutPixel(100, 50, 5);   // under the arrow's tip
-  PutPixel(101, 52, 5);   // under its white face
-  PutPixel(300, 300, 7);  // clear of it
+  PutPixel(100, 50, 5);    // under the arrow's tip
+  PutPixel(101, 52, 5);    // under its white face
+  PutPixel(300, 300, 7);   // clear of it
   const uint8_t* frame = ComposeFrame(presenter, true, 100, 50, 0);
   EXPECT_EQ(At(frame, 100, 50), 0) << "black tip at the pointer";
   EXPECT_EQ(At(frame, 101, 52), 15);
@@ -91,10 +91,12 @@ TEST_F(FramePresenterTest, TheChangedBoxHoldsExactlyThePixelsThatDiffer) {
       {"the cursor moved off the right edge", [](FramePresenter&) {}, true, 635, 475, false},
       {"the cursor hidden", [](FramePresenter&) {}, false, 635, 475, false},
       {"the cursor shown again elsewhere", [](FramePresenter&) {}, true, 20, 30, false},
-      {"a bar drawn and the cursor shown", [](FramePresenter&) {
+      {"a bar drawn and the cursor shown",
+       [](FramePresenter&) {
          SetFillStyle(SolidFill, 2);
          Bar(10, 400, 50, 420);
-       }, true, 0, 0, false},
+       },
+       true, 0, 0, false},
       {"the screen lost", [](FramePresenter& p) { PresenterInvalidate(p); }, true, 0, 0, true},
   };
   std::vector<uint8_t> previous(ScreenWidth * ScreenHeight, 0xFF);
@@ -135,4 +137,4 @@ TEST_F(FramePresenterTest, TheChangedBoxHoldsExactlyThePixelsThatDiffer) {
   }
 }
 
-}  // namespace
+}   // namespace

@@ -28,10 +28,12 @@ TEST(IdleWatchTest, RestsAfterQuietPollsInARowAndEachChangeStartsTheCountAgain) 
     std::function<void(IdleWatch&, Seen&)> make;
   };
   const Change changes[] = {
-      {"an event or key taken, a new button word",
-       [](IdleWatch& w, Seen&) { IdleNoteChange(w); }},
+      {"an event or key taken, a new button word", [](IdleWatch& w, Seen&) { IdleNoteChange(w); }},
       {"two of them between two polls",
-       [](IdleWatch& w, Seen&) { IdleNoteChange(w); IdleNoteChange(w); }},
+       [](IdleWatch& w, Seen&) {
+         IdleNoteChange(w);
+         IdleNoteChange(w);
+       }},
       {"a drawing", [](IdleWatch&, Seen& s) { ++s.generation; }},
       {"the cursor hidden", [](IdleWatch&, Seen& s) { s.cursor_shown = false; }},
   };
@@ -64,14 +66,12 @@ TEST(IdleWatchTest, AButtonMomentEndIsWokenForUntilItPassesThenOnce) {
     double due_ms, now_ms, ends_ms;
   };
   const Rest rests[] = {
-      {1060, 1000, 1060},   // ahead: the rest ends at it
-      {1060, 1059, 1060},
-      {1060, 1061, 1061},   // passed: the next rest ends at once...
-      {1060, 1070, inf},    // ...and later ones wait for an event
-      {1060, 5000, inf},
-      {inf, 5000, inf},     // nothing due
-      {5100, 5060, 5100},   // the next press's moment
-      {5100, 5100, 5100},   // reached: at once, once
+      {1060, 1000, 1060},                       // ahead: the rest ends at it
+      {1060, 1059, 1060}, {1060, 1061, 1061},   // passed: the next rest ends at once...
+      {1060, 1070, inf},                        // ...and later ones wait for an event
+      {1060, 5000, inf},  {inf, 5000, inf},     // nothing due
+      {5100, 5060, 5100},                       // the next press's moment
+      {5100, 5100, 5100},                       // reached: at once, once
       {5100, 5101, inf},
   };
   for (const Rest& r : rests) {
@@ -80,4 +80,4 @@ TEST(IdleWatchTest, AButtonMomentEndIsWokenForUntilItPassesThenOnce) {
   }
 }
 
-}  // namespace
+}   // namespace

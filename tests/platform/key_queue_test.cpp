@@ -45,4 +45,4 @@ TEST(KeyQueueTest, AKeyThatDoesNotFitIsDroppedWhole) {
   EXPECT_EQ(TakeAll(queue), (std::vector<uint8_t>{0, 72}));
 }
 
-}  // namespace
+}   // namespace

@@ -11,8 +11,8 @@ namespace {
 // time that must see the given word.
 struct Step {
   enum Kind { Press, Release, Read } kind;
-  int button_or_ms;   // the button index of an event, the time of a read
-  uint16_t word = 0;  // what a read must see
+  int button_or_ms;    // the button index of an event, the time of a read
+  uint16_t word = 0;   // what a read must see
 };
 
 Step Down(int button) { return {Step::Press, button}; }
@@ -30,8 +30,7 @@ TEST(PressLatchTest, ReadsSeeEachPressForAMomentFromTheFirstReadThatSeesIt) {
   const Story stories[] = {
       {"a quick click is down for every read within the moment, then up, however long no "
        "read came: a later loop must not take it again",
-       {Down(1), Up(1), Read(1000, 2), Read(1001, 2), Read(1000 + Click / 2, 2),
-        Read(11000, 0)}},
+       {Down(1), Up(1), Read(1000, 2), Read(1001, 2), Read(1000 + Click / 2, 2), Read(11000, 0)}},
       {"a click no read has seen is reported, however late, for the moment from the first "
        "read that sees it",
        {Down(0), Up(0), Read(20000, 1), Read(20000 + Click - 1, 1), Read(20000 + Click, 0)}},
@@ -45,8 +44,8 @@ TEST(PressLatchTest, ReadsSeeEachPressForAMomentFromTheFirstReadThatSeesIt) {
       {"a button released within the moment stays down to its end",
        {Down(0), Read(0, 1), Read(10, 1), Up(0), Read(20, 1), Read(Click, 0)}},
       {"the buttons are the word's bits 1, 2 and 4; other indices are ignored",
-       {Down(0), Down(1), Read(1000, 3), Up(0), Up(1), Down(2), Read(2000, 4), Down(3),
-        Down(-1), Up(2), Read(3000, 0)}},
+       {Down(0), Down(1), Read(1000, 3), Up(0), Up(1), Down(2), Read(2000, 4), Down(3), Down(-1),
+        Up(2), Read(3000, 0)}},
   };
   for (const Story& story : stories) {
     PressLatch latch;
@@ -76,8 +75,8 @@ TEST(PressLatchTest, NextChangeIsTheFirstMomentAReadSeesAnotherWord) {
       {"a held button, its moment over or not", {Down(0), Read(100, 1)}},
       {"a held button released after its moment",
        {Down(0), Read(100, 1), Read(200, 1), Up(0), Read(210, 0)}},
-      {"two clicks, the later read first", {Down(0), Up(0), Read(100, 1), Down(1), Up(1),
-                                            Read(120, 3)}},
+      {"two clicks, the later read first",
+       {Down(0), Up(0), Read(100, 1), Down(1), Up(1), Read(120, 3)}},
       {"a released button's moment over", {Down(0), Up(0), Read(100, 1), Read(100 + Click, 0)}},
       {"nothing pressed", {Read(100, 0)}},
   };
@@ -111,4 +110,4 @@ TEST(PressLatchTest, NextChangeIsTheFirstMomentAReadSeesAnotherWord) {
   }
 }
 
-}  // namespace
+}   // namespace

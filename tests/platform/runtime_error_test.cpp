@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstddef>
 #include <new>
-#include <unistd.h>
 
 namespace {
 
@@ -39,7 +39,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "Runtime error 100: read \"desktop\\.inf\"\n"},
         ReportCase{ErrorHeapOverflow, "heap allocation", "", "",
                    "Runtime error 203: heap allocation\n"}),
-    [](const ::testing::TestParamInfo<ReportCase>& info) { return "Code" + std::to_string(info.param.code); });
+    [](const ::testing::TestParamInfo<ReportCase>& info) {
+      return "Code" + std::to_string(info.param.code);
+    });
 
 #if !defined(__SANITIZE_ADDRESS__)
 // AddressSanitizer ends an impossible allocation itself, before any handler.
@@ -58,4 +60,4 @@ TEST(HeapOverflowTest, AFailedAllocationEndsWithRuntimeError203) {
 }
 #endif
 
-}  // namespace
+}   // namespace

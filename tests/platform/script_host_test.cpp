@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics/graphics.h"
 #include "devices/keyboard.h"
 #include "devices/mouse.h"
 #include "devices/speaker.h"
+#include "platform/graphics/graphics.h"
 #include "platform/host.h"
 #include "platform/mouse_driver.h"
 
@@ -101,14 +101,14 @@ TEST_F(ScriptHostTest, TonesAreRecordedWithTheirDelays) {
   Sound(400);
   Delay(2);
   NoSound();
-  Delay(5);        // silent: only in the total
+  Delay(5);   // silent: only in the total
   Sound(410);
   Delay(3);
-  Sound(410);      // the same pitch sounds on
+  Sound(410);   // the same pitch sounds on
   Delay(1);
-  Sound(420);      // a new pitch is a new tone
+  Sound(420);   // a new pitch is a new tone
   Delay(4);
-  Sound(0);        // silence, as NoSound
+  Sound(0);   // silence, as NoSound
   Delay(6);
   NoSound();
   const std::vector<ScriptTone>& tones = ScriptTones();
@@ -169,14 +169,14 @@ TEST_F(ScriptHostTest, CountsDrawingWhileTheCursorIsShown) {
     uint64_t drawn_while_shown;
   };
   const Case cases[] = {
-      {"d", 0},          // the driver starts with the cursor hidden
-      {"sd", 1},         // seen by the query itself
-      {"shds", 0},       // hidden around the drawing
-      {"sdhds", 1},      // drawn before the hide
-      {"shdsd", 1},      // drawn after the show
-      {"sds", 1},        // a show while shown still sees what came before
-      {"hsdh", 0},       // two hides and one show: still hidden
-      {"sdhsdh", 2},     // one for each stretch shown
+      {"d", 0},        // the driver starts with the cursor hidden
+      {"sd", 1},       // seen by the query itself
+      {"shds", 0},     // hidden around the drawing
+      {"sdhds", 1},    // drawn before the hide
+      {"shdsd", 1},    // drawn after the show
+      {"sds", 1},      // a show while shown still sees what came before
+      {"hsdh", 0},     // two hides and one show: still hidden
+      {"sdhsdh", 2},   // one for each stretch shown
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "calls " << c.calls);
@@ -241,4 +241,4 @@ TEST_F(ScriptHostTest, PngToAnUnwritablePathFails) {
   EXPECT_FALSE(ScriptWritePng("/nonexistent-folder/framebuffer.png"));
 }
 
-}  // namespace
+}   // namespace

@@ -49,17 +49,32 @@ TEST_F(SdlInputTest, KeysGiveCharacterCodesOrZeroAndAScanCode) {
     std::vector<uint8_t> codes;
   };
   const Case cases[] = {
-      {SDLK_RETURN, 0, {13}},      {SDLK_KP_ENTER, 0, {13}},   {SDLK_BACKSPACE, 0, {8}},
-      {SDLK_ESCAPE, 0, {27}},      {SDLK_TAB, 0, {9}},
-      {SDLK_UP, 0, {0, 72}},       {SDLK_LEFT, 0, {0, 75}},    {SDLK_RIGHT, 0, {0, 77}},
-      {SDLK_DOWN, 0, {0, 80}},     {SDLK_HOME, 0, {0, 71}},    {SDLK_END, 0, {0, 79}},
-      {SDLK_PAGEUP, 0, {0, 73}},   {SDLK_PAGEDOWN, 0, {0, 81}}, {SDLK_INSERT, 0, {0, 82}},
-      {SDLK_DELETE, 0, {0, 83}},   {SDLK_F1, 0, {0, 59}},      {SDLK_F5, 0, {0, 63}},
-      {SDLK_F10, 0, {0, 68}},      {SDLK_F11, 0, {}},
+      {SDLK_RETURN, 0, {13}},
+      {SDLK_KP_ENTER, 0, {13}},
+      {SDLK_BACKSPACE, 0, {8}},
+      {SDLK_ESCAPE, 0, {27}},
+      {SDLK_TAB, 0, {9}},
+      {SDLK_UP, 0, {0, 72}},
+      {SDLK_LEFT, 0, {0, 75}},
+      {SDLK_RIGHT, 0, {0, 77}},
+      {SDLK_DOWN, 0, {0, 80}},
+      {SDLK_HOME, 0, {0, 71}},
+      {SDLK_END, 0, {0, 79}},
+      {SDLK_PAGEUP, 0, {0, 73}},
+      {SDLK_PAGEDOWN, 0, {0, 81}},
+      {SDLK_INSERT, 0, {0, 82}},
+      {SDLK_DELETE, 0, {0, 83}},
+      {SDLK_F1, 0, {0, 59}},
+      {SDLK_F5, 0, {0, 63}},
+      {SDLK_F10, 0, {0, 68}},
+      {SDLK_F11, 0, {}},
       // The keypad moves with Num Lock off; with it on its digits come as text.
-      {SDLK_KP_8, 0, {0, 72}},     {SDLK_KP_8, KMOD_NUM, {}},  {SDLK_KP_PERIOD, 0, {0, 83}},
+      {SDLK_KP_8, 0, {0, 72}},
+      {SDLK_KP_8, KMOD_NUM, {}},
+      {SDLK_KP_PERIOD, 0, {0, 83}},
       // Printable keys give nothing on their own: their text does.
-      {SDLK_a, 0, {}},             {SDLK_c, KMOD_LCTRL, {3}},
+      {SDLK_a, 0, {}},
+      {SDLK_c, KMOD_LCTRL, {3}},
   };
   for (const Case& c : cases) {
     Key(c.key, c.modifiers);
@@ -125,4 +140,4 @@ TEST_F(SdlInputTest, QuitEventIsACloseRequest) {
   EXPECT_TRUE(InputQuitRequested());
 }
 
-}  // namespace
+}   // namespace

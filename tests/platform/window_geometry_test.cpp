@@ -9,9 +9,9 @@ TEST(WindowGeometry, ScaleIsTheLargestWholeFactorThatFits) {
     int w, h, scale;
   };
   const Case cases[] = {
-      {640, 480, 1},   {800, 600, 1},    {1279, 960, 1}, {1280, 959, 1},
-      {1280, 960, 2},  {1400, 1100, 2},  {1920, 1080, 2}, {2560, 1440, 3},
-      {320, 200, 1},   // a display too small still gets scale 1
+      {640, 480, 1},   {800, 600, 1},   {1279, 960, 1},  {1280, 959, 1}, {1280, 960, 2},
+      {1400, 1100, 2}, {1920, 1080, 2}, {2560, 1440, 3}, {320, 200, 1},   // a display too small
+                                                                          // still gets scale 1
   };
   for (const Case& c : cases) {
     EXPECT_EQ(WindowScale(c.w, c.h), c.scale) << c.w << " x " << c.h;
@@ -51,10 +51,15 @@ TEST(WindowGeometry, WindowPointsMapToFramebufferPixels) {
     uint16_t x, y;
   };
   const Case cases[] = {
-      {10, 20, 0, 0},       {11, 21, 0, 0},       {12, 22, 1, 1},
-      {211, 121, 100, 50},  {1289, 979, 639, 479},
+      {10, 20, 0, 0},
+      {11, 21, 0, 0},
+      {12, 22, 1, 1},
+      {211, 121, 100, 50},
+      {1289, 979, 639, 479},
       // Outside the picture: clamped to its edges.
-      {9, 19, 0, 0},        {-50, 500, 0, 240},   {1290, 980, 639, 479},
+      {9, 19, 0, 0},
+      {-50, 500, 0, 240},
+      {1290, 980, 639, 479},
       {5000, -7, 639, 0},
   };
   for (const Case& c : cases) {
@@ -79,4 +84,4 @@ TEST(WindowGeometry, ShrunkPictureMapsBackAcrossTheWholeScreen) {
   EXPECT_EQ(y, 478);
 }
 
-}  // namespace
+}   // namespace

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "desktop_commands/canvas_repaint.h"
 #include "desktop/desktop_layout.h"
-#include "platform/graphics/graphics.h"
+#include "desktop_commands/canvas_repaint.h"
 #include "dialogs/form_dialog.h"
 #include "dialogs/form_lines.h"
 #include "dialogs/message_box.h"
+#include "platform/graphics/graphics.h"
 #include "platform/mouse_driver.h"
 #include "platform/script/script_host.h"
 #include "program/drawing_settings.h"
@@ -141,8 +141,8 @@ TEST_F(CommandsTest, SetGridOkTakesTheTypedNumberAndSnaps) {
     uint16_t grid;
   };
   const Case cases[] = {
-      {"\r", 0}, {"16\r", 16}, {" 16\r", 16}, {"16 \r", 0}, {"x\r", 0}, {"-8\r", 65528},
-      {"$1F\r", 31},
+      {"\r", 0},  {"16\r", 16},    {" 16\r", 16}, {"16 \r", 0},
+      {"x\r", 0}, {"-8\r", 65528}, {"$1F\r", 31},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "typed " << testing::PrintToString(std::string(c.keys)));
@@ -426,7 +426,10 @@ TEST_F(CommandsTest, SetFontOkSetsAndRecordsFontThenSize) {
     uint16_t font, point;
   };
   // Unchanged values are recorded too; nothing typed gives 0.
-  const Case cases[] = {{"2\r3\r", 2, 3}, {"2\r3\r", 2, 3}, {"0\r1\r", 0, 1}, {"\r\r", 0, 0},
+  const Case cases[] = {{"2\r3\r", 2, 3},
+                        {"2\r3\r", 2, 3},
+                        {"0\r1\r", 0, 1},
+                        {"\r\r", 0, 0},
                         {"-1\r70000\r", 65535, 4464}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "typed " << testing::PrintToString(std::string(c.keys)));
@@ -439,8 +442,8 @@ TEST_F(CommandsTest, SetFontOkSetsAndRecordsFontThenSize) {
     EXPECT_EQ(DrawingSettings.FontNumber, c.font);
     EXPECT_EQ(DrawingSettings.PointSize, c.point);
     EXPECT_EQ(DrawingRecords(), expected);
-    EXPECT_EQ(FontTitle(), "Current - Font: " + std::to_string(c.font) +
-                               " Point:" + std::to_string(c.point));
+    EXPECT_EQ(FontTitle(),
+              "Current - Font: " + std::to_string(c.font) + " Point:" + std::to_string(c.point));
   }
 }
 
@@ -451,8 +454,10 @@ TEST_F(CommandsTest, SetFontRecordsWhatTheReplayAppliesAsTheTextToolDraws) {
   };
   // Sizes and fonts beyond the replay's range limits (16000 and above, -100
   // and below), and within them.
-  const Case cases[] = {{"2\r60000\r", 2, 60000}, {"2\r-200\r", 2, 65336},
-                        {"20000\r3\r", 20000, 3}, {"-5\r-5\r", 65531, 65531},
+  const Case cases[] = {{"2\r60000\r", 2, 60000},
+                        {"2\r-200\r", 2, 65336},
+                        {"20000\r3\r", 20000, 3},
+                        {"-5\r-5\r", 65531, 65531},
                         {"3\r5\r", 3, 5}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "typed " << testing::PrintToString(std::string(c.keys)));
@@ -477,12 +482,12 @@ TEST_F(CommandsTest, SetFontRecordsWhatTheReplayAppliesAsTheTextToolDraws) {
 TEST_F(CommandsTest, ATypedFontOrSizeStaysAfterAnUndoThatLeavesItsRecord) {
   struct Case {
     const char* keys;
-    bool undo_the_size;   // else a bar drawn after the font is undone
+    bool undo_the_size;     // else a bar drawn after the font is undone
     uint16_t font, point;   // in force after the undo
   };
   const Case cases[] = {
       {"20000\r60000\r", false, 20000, 60000},
-      {"20000\r3\r", true, 20000, 1},    // the size's record gone: the size the drawing had
+      {"20000\r3\r", true, 20000, 1},   // the size's record gone: the size the drawing had
       {"2\r60000\r", true, 2, 1},
       {"-5\r-200\r", false, 65531, 65336},
       {"3\r5\r", false, 3, 5},
@@ -498,8 +503,8 @@ TEST_F(CommandsTest, ATypedFontOrSizeStaysAfterAnUndoThatLeavesItsRecord) {
     UndoCommand();
     EXPECT_EQ(DrawingSettings.FontNumber, c.font);
     EXPECT_EQ(DrawingSettings.PointSize, c.point);
-    EXPECT_EQ(FontTitle(), "Current - Font: " + std::to_string(c.font) +
-                               " Point:" + std::to_string(c.point));
+    EXPECT_EQ(FontTitle(),
+              "Current - Font: " + std::to_string(c.font) + " Point:" + std::to_string(c.point));
   }
 }
 
@@ -513,4 +518,4 @@ TEST_F(CommandsTest, SetFontAbortChangesAndRecordsNothing) {
   EXPECT_EQ(DrawingRecords(), records);
 }
 
-}  // namespace
+}   // namespace

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "desktop/desktop_layout.h"
-#include "platform/graphics/graphics.h"
 #include "devices/mouse.h"
+#include "platform/graphics/graphics.h"
 #include "platform/mouse_driver.h"
 #include "platform/script/script_host.h"
 #include "program/drawing_settings.h"
@@ -198,7 +198,7 @@ TEST_F(PanelsTest, PatternCellsAboveElevenShowTheColourCellsFill) {
 }
 
 struct BandCase {
-  int dy;          // my - py
+  int dy;   // my - py
   int style;
   int thickness;
 };
@@ -218,8 +218,8 @@ TEST_F(PanelsTest, LineStyleBandUnderThePressIsSetAndRecorded) {
       SCOPED_TRACE(testing::Message() << "my = py + " << c.dy << ", mx " << mx);
       SetMarkers();
       std::vector<ObjectRecord> expected = DrawingRecords();
-      expected.push_back({KindLineStyle, static_cast<int16_t>(c.style),
-                          static_cast<int16_t>(c.thickness), 0, 0});
+      expected.push_back(
+          {KindLineStyle, static_cast<int16_t>(c.style), static_cast<int16_t>(c.thickness), 0, 0});
       NewPress(mx, PanelY() + c.dy);
       LineStyleCommand();
       EXPECT_EQ(DrawingSettings.LineStyle, c.style);
@@ -303,4 +303,4 @@ TEST_F(PanelsTest, LineStylePanelLeavesSolidThinLines) {
   EXPECT_EQ(line.thickness, NormWidth);
 }
 
-}  // namespace
+}   // namespace

@@ -8,7 +8,7 @@
 
 namespace {
 uint16_t Word(int v) { return static_cast<uint16_t>(v); }
-}  // namespace
+}   // namespace
 
 void Click(int x, int y) {
   ScriptMouse(Word(x), Word(y), LeftButton, 3);
@@ -26,7 +26,7 @@ int ConfirmX() { return ScreenCentreX - 119; }
 int ConfirmY() { return ScreenCentreY - 50; }
 int FormX() { return ScreenCentreX - 119; }
 int FormY() { return ScreenCentreY - 80; }
-}  // namespace
+}   // namespace
 
 void ClickConfirmOk() { Click(ConfirmX() + 50, ConfirmY() + 70); }
 void ClickConfirmCancel() { Click(ConfirmX() + 130, ConfirmY() + 70); }

@@ -45,4 +45,4 @@ TEST(CommandLineTest, EachArgumentListAsksForItsAction) {
   }
 }
 
-}  // namespace
+}   // namespace

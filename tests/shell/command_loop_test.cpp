@@ -28,7 +28,7 @@ TEST(MainMenuTest, HoldsTheNineLabelsInItemOrderAndNothingElse) {
   FormLines.fill("stale");
   MenuItems.fill("stale");
   SetMainMenu();
-  const char* expected[] = {"Fill shape", "Line style", "Colour & fill", "Sound", "Set grid",
+  const char* expected[] = {"Fill shape", "Line style", "Colour & fill", "Sound",   "Set grid",
                             "Show grid",  "Undo",       "Clear screen",  "Set font"};
   for (int row = 0; row < FormRows; ++row) {
     const std::string want = row < 9 ? expected[row] : "";
@@ -86,7 +86,7 @@ TEST_F(SessionTest, ARightButtonAnswerDoesNotOpenTheMenu) {
   struct AnswerCase {
     const char* name;
     int item;
-    uint16_t x, y;   // the answer's press
+    uint16_t x, y;       // the answer's press
     ObjectRecord last;   // what the drawing ends in
   };
   const ObjectRecord start_up_last = StartLineStyle;
@@ -125,4 +125,4 @@ TEST_F(SessionTest, TheLoopDoesNotStartWhenQuitIsAlreadyRequested) {
   EXPECT_EQ(ScriptMouseReads(), 0u);
 }
 
-}  // namespace
+}   // namespace

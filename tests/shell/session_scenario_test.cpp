@@ -144,4 +144,4 @@ TEST_F(SessionTest, EveryToolAndEveryMenuCommandInOneSession) {
   EXPECT_EQ(DesktopLayout.SaveUnderImage, nullptr);
 }
 
-}  // namespace
+}   // namespace

@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "desktop/graphics_start.h"
 #include "desktop_commands/canvas_repaint.h"
 #include "desktop_commands/click_dispatch.h"
-#include "desktop/graphics_start.h"
 #include "devices/mouse.h"
 #include "platform/host.h"
 #include "platform/script/script_host.h"
@@ -32,7 +32,8 @@ std::vector<ObjectRecord> Records(int n, std::string& problem) {
       return records;
     }
   }
-  if (node != list.Tail) problem = "list " + std::to_string(n) + ": the walk from the head misses its tail";
+  if (node != list.Tail)
+    problem = "list " + std::to_string(n) + ": the walk from the head misses its tail";
   if (list.Tail != nullptr && list.Tail->Next != nullptr) {
     problem = "list " + std::to_string(n) + " goes on past its tail";
   }
@@ -124,20 +125,23 @@ std::string CanvasAgainstReplay() {
       SetClipWindow(0, 0, ScreenWidth - 1, ScreenHeight - 1);
       for (int y = 0; y < ScreenHeight; ++y) {
         for (int x = 0; x < ScreenWidth; ++x) {
-          PutPixel(static_cast<int16_t>(x), static_cast<int16_t>(y), before[static_cast<size_t>(y) * ScreenWidth + x]);
+          PutPixel(static_cast<int16_t>(x), static_cast<int16_t>(y),
+                   before[static_cast<size_t>(y) * ScreenWidth + x]);
         }
       }
       ScriptWritePng("screen.png");
-      return "the canvas is not an empty panel plus its replay (screen.png, replayed.png): " + std::to_string(count) +
-             " pixels differ, the first at (" + std::to_string(i % ScreenWidth) + ", " +
-             std::to_string(i / ScreenWidth) + "): " + std::to_string(before[i]) + " on the screen, " +
-             std::to_string(replayed) + " replayed";
+      return "the canvas is not an empty panel plus its replay (screen.png, replayed.png): " +
+             std::to_string(count) + " pixels differ, the first at (" +
+             std::to_string(i % ScreenWidth) + ", " + std::to_string(i / ScreenWidth) +
+             "): " + std::to_string(before[i]) + " on the screen, " + std::to_string(replayed) +
+             " replayed";
     }
   }
   return "";
 }
 
-std::string CheckBetweenCommands(Session& session, const IconRect (&expected_icons)[DesktopIconCount]) {
+std::string CheckBetweenCommands(Session& session,
+                                 const IconRect (&expected_icons)[DesktopIconCount]) {
   std::string problem;
   for (int i = 0; i < DesktopIconCount; ++i) {
     const IconRect& e = expected_icons[i];
@@ -158,8 +162,10 @@ std::string CheckBetweenCommands(Session& session, const IconRect (&expected_ico
              std::to_string(reads) + " reads";
     }
   }
-  if (ScriptKeysLeft() != 0) return std::to_string(ScriptKeysLeft()) + " keys typed for it were not read";
-  if (DesktopLayout.SaveUnderImage != nullptr) return "the save-under slot is held between commands";
+  if (ScriptKeysLeft() != 0)
+    return std::to_string(ScriptKeysLeft()) + " keys typed for it were not read";
+  if (DesktopLayout.SaveUnderImage != nullptr)
+    return "the save-under slot is held between commands";
   if (!MouseCursorShown()) return "the cursor is hidden between commands";
   const uint64_t drawn = MouseDrawnWhileShown();
   if (drawn != session.drawn_while_shown) {
@@ -195,8 +201,8 @@ std::string CheckFiles(Session& session, const PendingSave& save) {
     if (now.count(save.name) == 0) return "the save to \"" + save.name + "\" wrote no file";
     if (now[save.name] != Serialise(records)) {
       return "\"" + save.name + "\" does not hold list " + std::to_string(save.list) + " (" +
-             std::to_string(now[save.name].size()) + " bytes for " + std::to_string(records.size()) +
-             " records)";
+             std::to_string(now[save.name].size()) + " bytes for " +
+             std::to_string(records.size()) + " records)";
     }
     if (!LoadsBackTo(save.name, save.list, records)) {
       return "\"" + save.name + "\" does not load back to list " + std::to_string(save.list);
@@ -215,4 +221,4 @@ std::string CheckFiles(Session& session, const PendingSave& save) {
   return "";
 }
 
-}  // namespace soak
+}   // namespace soak

@@ -28,7 +28,8 @@ struct Session {
 };
 
 // Each returns what failed, or "" when all held.
-std::string CheckBetweenCommands(Session& session, const IconRect (&expected_icons)[DesktopIconCount]);
+std::string CheckBetweenCommands(Session& session,
+                                 const IconRect (&expected_icons)[DesktopIconCount]);
 std::string CheckFiles(Session& session, const PendingSave& save);
 
-}  // namespace soak
+}   // namespace soak

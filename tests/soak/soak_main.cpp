@@ -109,12 +109,13 @@ int Usage() {
   return 2;
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv) {
   long long seed = 0, polls = 0, turns = -1;
   if (argc == 6 && std::strcmp(argv[1], "--session") == 0) {
-    if (!ParseNumber(argv[2], seed) || !ParseNumber(argv[3], polls) || !ParseNumber(argv[4], turns)) {
+    if (!ParseNumber(argv[2], seed) || !ParseNumber(argv[3], polls) ||
+        !ParseNumber(argv[4], turns)) {
       return Usage();
     }
     SoakOptions options;
@@ -138,8 +139,8 @@ int main(int argc, char** argv) {
                                .string();
   const std::string log_path = base + ".script", out_path = base + ".out";
   const auto started = std::chrono::steady_clock::now();
-  ChildResult full = RunChild(self.c_str(), static_cast<uint64_t>(seed), static_cast<uint64_t>(polls),
-                              turns, log_path, out_path);
+  ChildResult full = RunChild(self.c_str(), static_cast<uint64_t>(seed),
+                              static_cast<uint64_t>(polls), turns, log_path, out_path);
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   if (full.passed) {
@@ -154,8 +155,10 @@ int main(int argc, char** argv) {
   // fewest turns that still fail. A shorter prefix is the same input cut
   // short, since every turn's input follows from the seed and the turns
   // before it.
-  std::printf("soak: seed %lld failed (%s) within %lld turns; looking for the shortest failing "
-              "prefix\n", seed, full.how.c_str(), static_cast<long long>(TurnsInLog(log_path)));
+  std::printf(
+      "soak: seed %lld failed (%s) within %lld turns; looking for the shortest failing "
+      "prefix\n",
+      seed, full.how.c_str(), static_cast<long long>(TurnsInLog(log_path)));
   int64_t failing = TurnsInLog(log_path);
   int64_t passing = 0;
   while (failing - passing > 1) {
@@ -183,8 +186,10 @@ int main(int argc, char** argv) {
   size_t from = 0;
   if (lines.size() > PrintedLines) {
     from = lines.size() - PrintedLines;
-    std::printf("soak: its input, as script lines (then CommandLoop()), is in %s; its last %zu "
-                "lines:\n", log_path.c_str(), PrintedLines);
+    std::printf(
+        "soak: its input, as script lines (then CommandLoop()), is in %s; its last %zu "
+        "lines:\n",
+        log_path.c_str(), PrintedLines);
   } else {
     std::printf("soak: its input, as script lines (then CommandLoop()):\n");
   }

@@ -44,7 +44,8 @@ bool CopyDataFiles(const fs::path& from, const fs::path& to) {
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(from, error)) {
     const std::string name = entry.path().filename().string();
-    const bool data = std::find(std::begin(DataFiles), std::end(DataFiles), name) != std::end(DataFiles);
+    const bool data =
+        std::find(std::begin(DataFiles), std::end(DataFiles), name) != std::end(DataFiles);
     const bool font = name.size() > 4 && name.substr(name.size() - 4) == ".CHR";
     if (!data && !font) continue;
     fs::copy_file(entry.path(), to / name, error);
@@ -56,14 +57,15 @@ bool CopyDataFiles(const fs::path& from, const fs::path& to) {
   return true;
 }
 
-}  // namespace
+}   // namespace
 
 int RunSoakSession(const SoakOptions& options) {
   Rng.state = options.seed;
   const fs::path start = fs::current_path();
   std::string folder_template = (fs::temp_directory_path() / "vgadraw-soak-XXXXXX").string();
   if (mkdtemp(folder_template.data()) == nullptr) {
-    std::fprintf(stderr, "soak: cannot make a folder under %s\n", fs::temp_directory_path().c_str());
+    std::fprintf(stderr, "soak: cannot make a folder under %s\n",
+                 fs::temp_directory_path().c_str());
     return 1;
   }
   const fs::path folder = folder_template;
@@ -115,10 +117,12 @@ int RunSoakSession(const SoakOptions& options) {
       want_item = MainMenuItems + 1;
       MenuPress(MainMenuItems, -1);
     } else if (what < 42) {
-      const int tools[] = {LineIcon, RectangleIcon, FloodFillIcon, PolylineIcon, EllipseIcon, TextIcon};
+      const int tools[] = {LineIcon,     RectangleIcon, FloodFillIcon,
+                           PolylineIcon, EllipseIcon,   TextIcon};
       want_icon = static_cast<int16_t>(tools[Rng.Below(6)]);
       ChooseIcon(want_icon, false);
-      if (want_icon == LineIcon || want_icon == PolylineIcon) LineToolInput(want_icon == PolylineIcon);
+      if (want_icon == LineIcon || want_icon == PolylineIcon)
+        LineToolInput(want_icon == PolylineIcon);
       if (want_icon == RectangleIcon || want_icon == EllipseIcon) ShapeToolInput();
       if (want_icon == FloodFillIcon) FloodFillInput();
       if (want_icon == TextIcon) TextToolInput();
@@ -132,8 +136,8 @@ int RunSoakSession(const SoakOptions& options) {
       canvas = CanvasRepainted;
     }
     Rest();
-    LogLine(want_icon >= 0   ? "// (turn " + std::to_string(turn) + " aims at icon " +
-                                   std::to_string(want_icon) + ")"
+    LogLine(want_icon >= 0 ? "// (turn " + std::to_string(turn) + " aims at icon " +
+                                 std::to_string(want_icon) + ")"
             : want_item >= 0 ? "// (turn " + std::to_string(turn) + " aims at menu item " +
                                    std::to_string(want_item) + ")"
                              : "// (turn " + std::to_string(turn) + " visits icon mode)");
@@ -182,11 +186,12 @@ int RunSoakSession(const SoakOptions& options) {
   }
   std::error_code error;
   fs::remove_all(folder, error);
-  std::printf("soak: seed %llu: %lld turns, %llu polls, every check passed (the canvas against "
-              "its replay %llu times, %llu saved files loaded back)\n",
-              static_cast<unsigned long long>(options.seed), static_cast<long long>(turn),
-              static_cast<unsigned long long>(polls),
-              static_cast<unsigned long long>(session.canvas_checks),
-              static_cast<unsigned long long>(session.saves_checked));
+  std::printf(
+      "soak: seed %llu: %lld turns, %llu polls, every check passed (the canvas against "
+      "its replay %llu times, %llu saved files loaded back)\n",
+      static_cast<unsigned long long>(options.seed), static_cast<long long>(turn),
+      static_cast<unsigned long long>(polls),
+      static_cast<unsigned long long>(session.canvas_checks),
+      static_cast<unsigned long long>(session.saves_checked));
   return 0;
 }

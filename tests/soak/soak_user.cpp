@@ -19,18 +19,18 @@ namespace soak {
 // ---------------------------------------------------------------------------
 // Randomness: splitmix64, the same on every machine.
 
-
 Random Rng;
 
 // ---------------------------------------------------------------------------
 // The screen as the session aims at it.
 
-
 bool InCanvasInside(Point p) {
   return p.x >= InsideLeft && p.x <= InsideRight && p.y >= InsideTop && p.y <= InsideBottom;
 }
 
-Point CanvasPoint() { return {Rng.Range(InsideLeft, InsideRight), Rng.Range(InsideTop, InsideBottom)}; }
+Point CanvasPoint() {
+  return {Rng.Range(InsideLeft, InsideRight), Rng.Range(InsideTop, InsideBottom)};
+}
 
 Point ScreenPoint() { return {Rng.Below(ScreenWidth), Rng.Below(ScreenHeight)}; }
 
@@ -49,7 +49,7 @@ bool InZoneOf(Point p, int x, int y) { return p.x > x && p.x < x + 60 && p.y > y
 // The script, as given to the host and as logged for replay.
 
 std::FILE* Log = nullptr;
-std::vector<bool> StepOptional;   // per step: may be left over at a command's end
+std::vector<bool> StepOptional;        // per step: may be left over at a command's end
 std::vector<uint64_t> StepFirstRead;   // per step: the mouse read that gives it first
 uint64_t PollsGiven = 0;
 
@@ -392,7 +392,8 @@ void WaitNoise(int menu_items, bool may_move_icons) {
       case 0: Click(FreeScreenPoint(), LeftButton); break;
       case 1: Click(FreeScreenPoint(), BothButtons); break;
       case 2: {   // a right press where no menu opens
-        const Point p = {Rng.Range(MenuMaxX, ScreenWidth - 1), Rng.Range(MenuMaxY, ScreenHeight - 1)};
+        const Point p = {Rng.Range(MenuMaxX, ScreenWidth - 1),
+                         Rng.Range(MenuMaxY, ScreenHeight - 1)};
         if (FreePoint(p)) Click(p, RightButton);
         break;
       }
@@ -537,7 +538,6 @@ void TextToolInput() {
 // ---------------------------------------------------------------------------
 // The main menu's commands.
 
-
 std::string GridRow(int) {
   return Rng.Chance(85) ? std::to_string(Rng.Range(1, 24)) : NumberText(0, 40);
 }
@@ -566,7 +566,8 @@ CanvasExpectation MenuCommandInput(int item) {
     case 3: {   // the colour row, the fill row, or elsewhere
       const int row = Rng.Below(3);
       Point p = FreeScreenPoint();
-      if (row < 2) p = {PanelLeft + Rng.Range(20, 380), PanelTop + (row ? 60 : 20) + Rng.Range(1, 19)};
+      if (row < 2)
+        p = {PanelLeft + Rng.Range(20, 380), PanelTop + (row ? 60 : 20) + Rng.Range(1, 19)};
       AnswerClick(p);
       return CanvasUnchanged;
     }
@@ -631,7 +632,8 @@ std::map<std::string, std::string> FolderContents() {
   for (const fs::directory_entry& entry : fs::directory_iterator(".")) {
     const std::string name = entry.path().filename().string();
     if (name.size() > 4 && name.substr(name.size() - 4) == ".CHR") continue;
-    if (std::find(std::begin(DataFiles), std::end(DataFiles), name) != std::end(DataFiles)) continue;
+    if (std::find(std::begin(DataFiles), std::end(DataFiles), name) != std::end(DataFiles))
+      continue;
     contents[name] = entry.is_directory() ? "/" : ReadBytes(entry.path());
   }
   return contents;
@@ -642,8 +644,8 @@ void MakeForeignFiles() {
   std::ofstream("empty", std::ios::binary);
   std::ofstream("odd", std::ios::binary) << "seven b";
   // head, a colour, a line and a rectangle far off the canvas
-  const int16_t words[] = {0, 16000, 16000, 0, 0,   -50, 4, 0, 0, 0,
-                           -1, 5, 5, 300, 200,     -4, -40, 350, 900, 70};
+  const int16_t words[] = {0,  16000, 16000, 0,   0,   -50, 4,   0,   0,   0,
+                           -1, 5,     5,     300, 200, -4,  -40, 350, 900, 70};
   std::string bytes;
   for (int16_t w : words) {
     bytes.push_back(static_cast<char>(static_cast<uint16_t>(w) & 0xFF));
@@ -655,8 +657,9 @@ void MakeForeignFiles() {
 // ---------------------------------------------------------------------------
 // Icon mode: one visit, from the right press on icon 2 to the one on icon 6.
 
-
-std::string IdentityRow(int) { return Rng.Chance(90) ? std::to_string(Rng.Range(-3, 3)) : NumberText(-5, 5); }
+std::string IdentityRow(int) {
+  return Rng.Chance(90) ? std::to_string(Rng.Range(-3, 3)) : NumberText(-5, 5);
+}
 
 void SelectInput() {
   Move(CanvasPoint());
@@ -672,7 +675,8 @@ void SelectInput() {
         if (InCanvasInside(q)) points.push_back(q);
       }
     }
-    if (!points.empty() && Rng.Chance(70)) p = points[static_cast<size_t>(Rng.Below(static_cast<int>(points.size())))];
+    if (!points.empty() && Rng.Chance(70))
+      p = points[static_cast<size_t>(Rng.Below(static_cast<int>(points.size())))];
     Move(p);
     Click(p, Rng.Chance(85) ? LeftButton : RightButton);
   }
@@ -694,9 +698,18 @@ void FileCommandInput(bool saving, int list, PendingSave* pending) {
 
 void IconModeCommandInput() {
   switch (Rng.Below(10)) {
-    case 0: ChooseIcon(LoadDrawingIcon, false); FileCommandInput(false, DrawingListNumber, nullptr); break;
-    case 1: MenuPress(IconModeMenuItems, 2); FileCommandInput(false, IconLibraryList, nullptr); break;
-    case 2: ChooseIcon(SelectIcon, false); SelectInput(); break;
+    case 0:
+      ChooseIcon(LoadDrawingIcon, false);
+      FileCommandInput(false, DrawingListNumber, nullptr);
+      break;
+    case 1:
+      MenuPress(IconModeMenuItems, 2);
+      FileCommandInput(false, IconLibraryList, nullptr);
+      break;
+    case 2:
+      ChooseIcon(SelectIcon, false);
+      SelectInput();
+      break;
     case 3: ChooseIcon(DeleteIcon, true); break;
     case 4:
     case 5: {
@@ -745,4 +758,4 @@ void IconModeVisitInput(PendingSave& pending) {
   ChooseIcon(LeaveIcon, false);
 }
 
-}  // namespace soak
+}   // namespace soak

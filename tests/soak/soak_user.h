@@ -60,7 +60,7 @@ Point InZone(int x, int y);
 
 // The script, as given to the host and as logged for replay.
 extern std::FILE* Log;
-extern std::vector<bool> StepOptional;       // per step: may be left over at a command's end
+extern std::vector<bool> StepOptional;        // per step: may be left over at a command's end
 extern std::vector<uint64_t> StepFirstRead;   // per step: the mouse read that gives it first
 void LogLine(const std::string& line);
 // A mouse step. An optional step is one that the command before it may or
@@ -129,4 +129,4 @@ constexpr int16_t ClearScreenItem = 8;
 
 void IconModeVisitInput(PendingSave& pending);
 
-}  // namespace soak
+}   // namespace soak

@@ -33,8 +33,8 @@ TEST_F(SessionTest, StartUpLeavesTheDefaultsTheDesktopAndTwoRecords) {
   EXPECT_EQ(DrawingOriginY, 16);
   EXPECT_TRUE(MouseCursorShown());
   EXPECT_EQ(ListRecords(DrawingListNumber),
-            (std::vector<ObjectRecord>{HeadRecord, {KindColour, 15, 1, 0, 0},
-                                       {KindLineStyle, 0, 1, 0, 0}}));
+            (std::vector<ObjectRecord>{
+                HeadRecord, {KindColour, 15, 1, 0, 0}, {KindLineStyle, 0, 1, 0, 0}}));
   // The empty canvas panel: its face inside, its frame in colour 1.
   EXPECT_TRUE(AllPixels(17, 17, 499, 389, 7));
   EXPECT_TRUE(AllPixels(16, 16, 500, 16, 1));
@@ -65,4 +65,4 @@ TEST_F(SessionTest, StartUpAgainLeavesTheSameStateAndScreen) {
   EXPECT_TRUE(MouseCursorShown());
 }
 
-}  // namespace
+}   // namespace

@@ -41,8 +41,17 @@ TEST_F(FreshStartUp, CreatingTheSameIconTwiceReplacesItAtTheEnd) {
   EXPECT_FALSE(CreateIcon(0, 3, 2));
   Append(2, {LineB});
   EXPECT_TRUE(CreateIcon(0, -5, 1));
-  EXPECT_EQ(Library(), (Records{{3, 2, 0, 0, 0}, Head, StartColour, StartLineStyle, End,
-                                {-5, 1, 0, 0, 0}, Head, StartColour, StartLineStyle, LineB, End}));
+  EXPECT_EQ(Library(), (Records{{3, 2, 0, 0, 0},
+                                Head,
+                                StartColour,
+                                StartLineStyle,
+                                End,
+                                {-5, 1, 0, 0, 0},
+                                Head,
+                                StartColour,
+                                StartLineStyle,
+                                LineB,
+                                End}));
 }
 
 TEST_F(FreshStartUp, RecordInsideAnEarlierIconIsNeverTakenForAHeader) {
@@ -72,7 +81,8 @@ TEST_F(FreshStartUp, DeleteIconRemovesOneIconFromTheMiddle) {
   CreateIcon(0, 2, 2);
   CreateIcon(0, 3, 3);
   EXPECT_TRUE(DeleteIcon(0, 2, 2));
-  EXPECT_EQ(Library(), (Records{{1, 1, 0, 0, 0}, Head, LineB, End, {3, 3, 0, 0, 0}, Head, LineB, End}));
+  EXPECT_EQ(Library(),
+            (Records{{1, 1, 0, 0, 0}, Head, LineB, End, {3, 3, 0, 0, 0}, Head, LineB, End}));
   EXPECT_FALSE(DeleteIcon(0, 2, 2));
   EXPECT_FALSE(DeleteIcon(1, 1, 1)) << "an empty library";
 }
@@ -188,15 +198,16 @@ TEST_P(IconKeysTest, OnlyTheIconsHeaderCarriesTheKeys) {
   EXPECT_EQ(Library(), first);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, IconKeysTest,
-    ::testing::Values(KeysCase{"LibraryHeadAndHeadCopies", 0, 16000},
-                      KeysCase{"StartUpColour", KindColour, 15},
-                      KeysCase{"LineInsideTheIcon", KindLine, 40},
-                      KeysCase{"EndMarker", KindIconEnd, 0},
-                      KeysCase{"IdentityZero", 0, 0},
-                      KeysCase{"PositiveIdentity", 4, 2}),
-    [](const ::testing::TestParamInfo<KeysCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Keys, IconKeysTest,
+                         ::testing::Values(KeysCase{"LibraryHeadAndHeadCopies", 0, 16000},
+                                           KeysCase{"StartUpColour", KindColour, 15},
+                                           KeysCase{"LineInsideTheIcon", KindLine, 40},
+                                           KeysCase{"EndMarker", KindIconEnd, 0},
+                                           KeysCase{"IdentityZero", 0, 0},
+                                           KeysCase{"PositiveIdentity", 4, 2}),
+                         [](const ::testing::TestParamInfo<KeysCase>& info) {
+                           return info.param.name;
+                         });
 
 TEST_F(FreshStartUp, IconAfterOneWithoutAnEndIsPartOfIt) {
   // An icon runs to its first end marker: a header inside an icon that lost
@@ -211,18 +222,29 @@ TEST_F(FreshStartUp, SearchTableFindsWhatTheSearchFindsForTheSameSteps) {
   // Icons of several lengths, a key used twice (the first counts), a
   // header whose identity is the end marker's kind, and a last icon with no
   // end: every key and every budget around each search's cost.
-  Append(0, {{5, 1, 0, 0, 0}, HeadRecord, {KindLine, 1, 2, 3, 4}, {KindIconEnd, 0, 0, 0, 0},
-             {5, 2, 0, 0, 0}, {KindIconEnd, 0, 0, 0, 0},
-             {5, 1, 0, 0, 0}, HeadRecord, {KindIconEnd, 0, 0, 0, 0},
-             {KindIconEnd, 3, 0, 0, 0}, {KindBar, 0, 0, 1, 1}, {KindIconEnd, 0, 0, 0, 0},
-             {6, 7, 0, 0, 0}, {KindLine, 0, 0, 0, 0}});
+  Append(0, {{5, 1, 0, 0, 0},
+             HeadRecord,
+             {KindLine, 1, 2, 3, 4},
+             {KindIconEnd, 0, 0, 0, 0},
+             {5, 2, 0, 0, 0},
+             {KindIconEnd, 0, 0, 0, 0},
+             {5, 1, 0, 0, 0},
+             HeadRecord,
+             {KindIconEnd, 0, 0, 0, 0},
+             {KindIconEnd, 3, 0, 0, 0},
+             {KindBar, 0, 0, 1, 1},
+             {KindIconEnd, 0, 0, 0, 0},
+             {6, 7, 0, 0, 0},
+             {KindLine, 0, 0, 0, 0}});
   const IconSearchTable table(ObjectLists[0]);
-  const std::pair<int16_t, int16_t> keys[] = {{5, 1}, {5, 2}, {KindIconEnd, 3}, {6, 7}, {9, 9}, {0, 0}};
+  const std::pair<int16_t, int16_t> keys[] = {{5, 1}, {5, 2}, {KindIconEnd, 3},
+                                              {6, 7}, {9, 9}, {0, 0}};
   for (const auto& [identity, number] : keys) {
     for (int64_t budget = 0; budget <= 20; ++budget) {
       int64_t searched = budget, looked_up = budget;
       const ObjectNode* found = FindIconHeader(ObjectLists[0], identity, number, searched);
-      EXPECT_EQ(table.Find(identity, number, looked_up), found) << identity << "/" << number << " " << budget;
+      EXPECT_EQ(table.Find(identity, number, looked_up), found)
+          << identity << "/" << number << " " << budget;
       EXPECT_EQ(looked_up, searched) << identity << "/" << number << " " << budget;
     }
   }
@@ -260,4 +282,4 @@ TEST_F(StoreFiles, EveryIconSurvivesASaveAndLoad) {
   EXPECT_EQ(DrawingRecords(), (Records{Head, StartColour, StartLineStyle, LineA}));
 }
 
-}  // namespace
+}   // namespace

@@ -66,22 +66,35 @@ TEST_F(StoreFiles, EmptyLibraryIsItsHeadAlone) {
 
 TEST_F(StoreFiles, EveryRecordButTheHeadComesBackUnchanged) {
   const Records records = {
-      {KindLine, -32768, 32767, -1, 0},       {KindPolylineStart, 1, 2, 0, 0},
-      {KindPolylineVertex, 3, 4, 0, 0},       {KindRectangle, 5, 6, -7, -8},
-      {KindBar, 9, 10, 11, 12},               {KindEllipse, 13, 14, 15, 16},
-      {KindFilledEllipse, 17, 18, 19, 20},    {KindText, 21, 22, 3, -1},
-      {KindTextChunk, 255, 128, 1, 0},        {KindTextChunk, 0, 0, 0, 0},
-      {KindFloodFill, 23, 24, 15, 0},         {KindColour, 12, 0, 0, 0},
-      {KindFillPattern, 11, 0, 0, 0},         {KindLineStyle, 4, 3, 0, 0},
-      {KindFont, 9, 0, 0, 0},                 {KindCharSize, 10, 0, 0, 0},
-      {KindIconRef1, 300, 200, -7, 3},        {KindIconRef0, 640, 480, 7, -3},
-      {KindNoSelect, 1, 1, 1, 1},             {KindIconEnd, 0, 0, 0, 0},
-      {-8, 0x1234, -0x1234, 0x0100, 0x00FF},  {-32768, -32768, -32768, -32768, -32768},
+      {KindLine, -32768, 32767, -1, 0},
+      {KindPolylineStart, 1, 2, 0, 0},
+      {KindPolylineVertex, 3, 4, 0, 0},
+      {KindRectangle, 5, 6, -7, -8},
+      {KindBar, 9, 10, 11, 12},
+      {KindEllipse, 13, 14, 15, 16},
+      {KindFilledEllipse, 17, 18, 19, 20},
+      {KindText, 21, 22, 3, -1},
+      {KindTextChunk, 255, 128, 1, 0},
+      {KindTextChunk, 0, 0, 0, 0},
+      {KindFloodFill, 23, 24, 15, 0},
+      {KindColour, 12, 0, 0, 0},
+      {KindFillPattern, 11, 0, 0, 0},
+      {KindLineStyle, 4, 3, 0, 0},
+      {KindFont, 9, 0, 0, 0},
+      {KindCharSize, 10, 0, 0, 0},
+      {KindIconRef1, 300, 200, -7, 3},
+      {KindIconRef0, 640, 480, 7, -3},
+      {KindNoSelect, 1, 1, 1, 1},
+      {KindIconEnd, 0, 0, 0, 0},
+      {-8, 0x1234, -0x1234, 0x0100, 0x00FF},
+      {-32768, -32768, -32768, -32768, -32768},
   };
   ClearList(2);
   Append(2, records);
   // Kinds of 0 and above after the head: copies of the head, icon headers.
-  Append(2, {{0, 1, 1, 1, 1}, {KindLine, 7, 7, 7, 7}, HeadRecord, {5, 1, 0, 0, 0}, {32767, 0, 0, 0, 0}});
+  Append(
+      2,
+      {{0, 1, 1, 1, 1}, {KindLine, 7, 7, 7, 7}, HeadRecord, {5, 1, 0, 0, 0}, {32767, 0, 0, 0, 0}});
   const Records saved = ListRecords(2);
   ASSERT_EQ(SaveList(2, Path("all")), FileDone);
   EXPECT_EQ(ReadBytes(Path("all")).size(), 10u * saved.size());
@@ -165,13 +178,14 @@ class Umask {
 
 TEST_F(StoreFiles, SavedFileKeepsThePermissionsOfTheFileItReplaces) {
   const Umask mask(022);
-  const struct { const char* name; int old_mode; mode_t saved_mode; } cases[] = {
+  const struct {
+    const char* name;
+    int old_mode;
+    mode_t saved_mode;
+  } cases[] = {
       {"new", -1, 0644},   // no old file: the creation mask decides
-      {"group_read", 0640, 0640},
-      {"owner_only", 0600, 0600},
-      {"group_write", 0664, 0664},
-      {"executable", 0751, 0751},
-      {"set_id_bits_dropped", 06750, 0750},
+      {"group_read", 0640, 0640}, {"owner_only", 0600, 0600},           {"group_write", 0664, 0664},
+      {"executable", 0751, 0751}, {"set_id_bits_dropped", 06750, 0750},
   };
   for (const auto& c : cases) {
     const std::string file = Path(c.name);
@@ -212,7 +226,8 @@ TEST_F(StoreFiles, FileTheUserMayNotWriteIsNotReplaced) {
   const Bytes old = {4, 5, 6};
   WriteBytes(Path("drawing"), old);
   ASSERT_EQ(chmod(Path("drawing").c_str(), 0444), 0);
-  EXPECT_EXIT(SaveAsAnOrdinaryUser(Path("drawing")), ::testing::ExitedWithCode(FileCannotCreate), "");
+  EXPECT_EXIT(SaveAsAnOrdinaryUser(Path("drawing")), ::testing::ExitedWithCode(FileCannotCreate),
+              "");
   EXPECT_EQ(ReadBytes(Path("drawing")), old);
   EXPECT_EQ(ModeOf(Path("drawing")), 0444u);
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{"drawing"});
@@ -319,8 +334,9 @@ TEST_P(LoadFailureTest, LeavesTheListAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, LoadFailureTest,
-    ::testing::Values(LoadFailure{"Missing", FileNotFound}, LoadFailure{"MissingFolder", FileNotFound},
-                      LoadFailure{"Empty", FileEmpty}, LoadFailure{"TwentyFiveBytes", FileBadLength},
+    ::testing::Values(LoadFailure{"Missing", FileNotFound},
+                      LoadFailure{"MissingFolder", FileNotFound}, LoadFailure{"Empty", FileEmpty},
+                      LoadFailure{"TwentyFiveBytes", FileBadLength},
                       LoadFailure{"Folder", FileCannotOpen}, LoadFailure{"Device", FileCannotOpen},
                       LoadFailure{"Pipe", FileCannotOpen},
                       LoadFailure{"ReadError", FileReadFailed}),
@@ -329,8 +345,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(StoreFiles, SaveFailsWhereNoFileCanBeCreated) {
   WriteBytes(Path("plain"), {9});
   std::filesystem::create_directory(Path("folder"));
-  for (const std::string& name : {Path("nowhere/drawing"), Path("plain/drawing"), Path("folder"),
-                                  std::string()}) {
+  for (const std::string& name :
+       {Path("nowhere/drawing"), Path("plain/drawing"), Path("folder"), std::string()}) {
     EXPECT_EQ(SaveList(2, name), FileCannotCreate) << name;
   }
   EXPECT_EQ(ReadBytes(Path("plain")), Bytes{9});
@@ -451,7 +467,8 @@ void FillUp(const std::string& folder) {
   }
   if (filler >= 0) close(filler);
   for (int i = 0;; ++i) {
-    const int empty = open((folder + "/empty" + std::to_string(i)).c_str(), O_WRONLY | O_CREAT, 0600);
+    const int empty =
+        open((folder + "/empty" + std::to_string(i)).c_str(), O_WRONLY | O_CREAT, 0600);
     if (empty < 0) break;
     close(empty);
   }
@@ -504,13 +521,13 @@ TEST_F(StoreFiles, PipesSocketsAndDevicesAreRefusedWithoutWaiting) {
   ASSERT_LT(socket_path.size(), sizeof address.sun_path);
   std::strcpy(address.sun_path, socket_path.c_str());
   ASSERT_EQ(bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-  const struct { std::string file; FileResult result; } cases[] = {
-      {Path("pipe"), FileNotRegular},
-      {Path("read_pipe"), FileNotRegular},
-      {socket_path, FileNotRegular},
-      {"/dev/zero", FileNotRegular},
-      {"/dev/null", FileDone},
-      {"/dev/full", FileWriteFailed},
+  const struct {
+    std::string file;
+    FileResult result;
+  } cases[] = {
+      {Path("pipe"), FileNotRegular}, {Path("read_pipe"), FileNotRegular},
+      {socket_path, FileNotRegular},  {"/dev/zero", FileNotRegular},
+      {"/dev/null", FileDone},        {"/dev/full", FileWriteFailed},
   };
   for (const auto& c : cases) {
     EXPECT_EXIT(SaveOrHang(c.file), ::testing::ExitedWithCode(c.result), "") << c.file;
@@ -523,9 +540,10 @@ TEST_F(StoreFiles, PipesSocketsAndDevicesAreRefusedWithoutWaiting) {
 }
 
 TEST(FileResultTextTest, EveryResultHasItsOwnText) {
-  const FileResult results[] = {FileDone,        FileNoSuchList,     FileNotFound,   FileCannotOpen,
-                                FileEmpty,       FileBadLength,      FileReadFailed, FileCannotCreate,
-                                FileWriteFailed, FileInUseByProgram, FileNotRegular, FileNoRoom};
+  const FileResult results[] = {FileDone,           FileNoSuchList,   FileNotFound,
+                                FileCannotOpen,     FileEmpty,        FileBadLength,
+                                FileReadFailed,     FileCannotCreate, FileWriteFailed,
+                                FileInUseByProgram, FileNotRegular,   FileNoRoom};
   std::vector<std::string> texts;
   for (FileResult r : results) texts.push_back(FileResultText(r));
   for (size_t i = 0; i < texts.size(); ++i) {
@@ -534,4 +552,4 @@ TEST(FileResultTextTest, EveryResultHasItsOwnText) {
   }
 }
 
-}  // namespace
+}   // namespace

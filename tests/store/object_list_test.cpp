@@ -55,7 +55,7 @@ TEST_F(FreshStartUp, StartUpRecordsTheColourAndTheLineStyle) {
 struct RecordCase {
   const char* name;
   int16_t origin_x, origin_y;
-  ObjectRecord call;     // the kind and a1..a4 passed to RecordObject
+  ObjectRecord call;   // the kind and a1..a4 passed to RecordObject
   ObjectRecord stored;
 };
 void PrintTo(const RecordCase& c, std::ostream* out) { *out << c.name; }
@@ -115,7 +115,8 @@ TEST_P(RecordTextTest, AppendsTheTextRecordAndItsChunks) {
     }
   }
   EXPECT_EQ(collected.substr(0, n), text);
-  EXPECT_EQ(collected.substr(n), std::string(collected.size() - n, '\0')) << "padding and end chunk";
+  EXPECT_EQ(collected.substr(n), std::string(collected.size() - n, '\0'))
+      << "padding and end chunk";
   EXPECT_GE(collected.size() - n, 4u) << "the last chunk is all zero";
   EXPECT_EQ(DrawingList.Tail->Record, (ObjectRecord{KindTextChunk, 0, 0, 0, 0}));
 }
@@ -126,20 +127,20 @@ std::string Characters(int n) {
   return s;
 }
 
-INSTANTIATE_TEST_SUITE_P(Lengths, RecordTextTest,
-                         ::testing::Values(TextCase{"Empty", ""}, TextCase{"Four", "abcd"},
-                                           TextCase{"Five", "abcde"},
-                                           TextCase{"HighBytes", "\xff\x80\x01"},
-                                           TextCase{"Max255", Characters(255)}),
-                         [](const ::testing::TestParamInfo<TextCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, RecordTextTest,
+    ::testing::Values(TextCase{"Empty", ""}, TextCase{"Four", "abcd"}, TextCase{"Five", "abcde"},
+                      TextCase{"HighBytes", "\xff\x80\x01"}, TextCase{"Max255", Characters(255)}),
+    [](const ::testing::TestParamInfo<TextCase>& info) { return info.param.name; });
 
 TEST_F(FreshStartUp, FiveCharacterTextGivesTheChunksOfTheExample) {
   RecordObject(KindText, 30, 40, 0, 0, "ABCDE");
-  EXPECT_EQ(DrawingRecords(), (std::vector<ObjectRecord>{StartColour, StartLineStyle,
-                                                  {-10, 14, 24, 5, 0},
-                                                  {-55, 'A', 'B', 'C', 'D'},
-                                                  {-55, 'E', 0, 0, 0},
-                                                  {-55, 0, 0, 0, 0}}));
+  EXPECT_EQ(DrawingRecords(), (std::vector<ObjectRecord>{StartColour,
+                                                         StartLineStyle,
+                                                         {-10, 14, 24, 5, 0},
+                                                         {-55, 'A', 'B', 'C', 'D'},
+                                                         {-55, 'E', 0, 0, 0},
+                                                         {-55, 0, 0, 0, 0}}));
 }
 
 TEST_F(FreshStartUp, TextLongerThan255IsCutTo255) {
@@ -191,4 +192,4 @@ TEST(StoreDeathTest, ExhaustedHeapEndsWithRuntimeError203) {
 }
 #endif
 
-}  // namespace
+}   // namespace

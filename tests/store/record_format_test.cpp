@@ -18,4 +18,4 @@ TEST(RecordFormatTest, DecodesFiveLittleEndianSignedWordsAndEncodesThemBack) {
   EXPECT_EQ(again, bytes);
 }
 
-}  // namespace
+}   // namespace

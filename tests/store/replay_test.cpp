@@ -56,55 +56,140 @@ TEST_P(ReplayKindTest, DrawsWhatTheDeviceCallsDraw) {
 
 void Add(const ObjectRecord& r) { AppendRecord(DrawingList, r); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, ReplayKindTest,
-    ::testing::Values(
-        KindCase{"Line", [] { Add({-1, 4, 14, 104, 114}); },
-                 [] { MoveTo(20, 30); LineTo(120, 130); }},
-        KindCase{"Polyline",
-                 [] { Add({-2, 10, 10, 0, 0}); Add({-3, 50, 10, 0, 0}); Add({-3, 50, 60, 0, 0}); },
-                 [] { Line(26, 26, 66, 26); Line(66, 26, 66, 76); }},
-        KindCase{"Rectangle", [] { Add({-4, 20, 30, 100, 50}); },
-                 [] { Rectangle(36, 96, 136, 46); }},
-        KindCase{"RectangleNegativeSize", [] { Add({-4, 120, 30, -100, -20}); },
-                 [] { Rectangle(136, 26, 36, 46); }},
-        KindCase{"BarWithPattern", [] { Add({-51, 7, 0, 0, 0}); Add({-5, 20, 30, 100, 50}); },
-                 [] { SetFillStyle(HatchFill, 15); Bar(36, 96, 136, 46); }},
-        KindCase{"EllipseOddSize", [] { Add({-6, 100, 50, 51, 21}); },
-                 [] { Ellipse(142, 77, 0, 360, 26, 11); }},
-        KindCase{"EllipseNegativeSize", [] { Add({-6, 100, 50, -40, -21}); },
-                 [] { Ellipse(96, 55, 0, 360, 20, 11); }},
-        KindCase{"FilledEllipse",
-                 [] { Add({-50, 4, 0, 0, 0}); Add({-51, 9, 0, 0, 0}); Add({-7, 100, 50, 60, 40}); },
-                 [] { SetColor(4); SetFillStyle(InterleaveFill, 4); FillEllipse(146, 86, 30, 20); }},
-        KindCase{"FloodFill",
-                 [] { Add({-51, 10, 0, 0, 0}); Add({-4, 20, 20, 100, 100}); Add({-11, 50, 50, 15, 0}); },
-                 [] { SetFillStyle(WideDotFill, 15); Rectangle(36, 136, 136, 36); FloodFill(66, 66, 15); }},
-        KindCase{"TextInFont0Size2",
-                 [] { Add({-53, 0, 0, 0, 0}); Add({-54, 2, 0, 0, 0}); RecordObject(-10, 56, 60, 0, 0, "Hello"); },
-                 [] { SetTextStyle(DefaultFont, HorizDir, 2); OutTextXY(56, 60, "Hello"); }},
-        KindCase{"LineStyleDottedThick", [] { Add({-52, 1, 3, 0, 0}); Add({-1, 4, 14, 204, 114}); },
-                 [] { SetLineStyle(DottedLn, 0, ThickWidth); Line(20, 30, 220, 130); }},
-        KindCase{"ColourChange", [] { Add({-50, 12, 0, 0, 0}); Add({-1, 4, 14, 104, 14}); },
-                 [] { SetColor(12); Line(20, 30, 120, 30); }},
-        KindCase{"ColourAlsoSetsTheFillColour",
-                 [] { Add({-51, 7, 0, 0, 0}); Add({-50, 4, 0, 0, 0}); Add({-5, 20, 30, 100, 50}); },
-                 [] { SetColor(4); SetFillStyle(HatchFill, 4); Bar(36, 96, 136, 46); }},
-        KindCase{"IconReference",
-                 [] {
-                   Append(0, {{-5, 1, 0, 0, 0}, {0, 16000, 16000, 0, 0}, {-1, 0, 0, 50, 20},
-                              {KindIconEnd, 0, 0, 0, 0}});
-                   Add({-61, 200, 100, -5, 1});
-                 },
-                 [] { Line(200, 100, 250, 120); }}),
-    [](const ::testing::TestParamInfo<KindCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Kinds, ReplayKindTest,
+                         ::testing::Values(KindCase{"Line",
+                                                    [] {
+                                                      Add({-1, 4, 14, 104, 114});
+                                                    },
+                                                    [] {
+                                                      MoveTo(20, 30);
+                                                      LineTo(120, 130);
+                                                    }},
+                                           KindCase{"Polyline",
+                                                    [] {
+                                                      Add({-2, 10, 10, 0, 0});
+                                                      Add({-3, 50, 10, 0, 0});
+                                                      Add({-3, 50, 60, 0, 0});
+                                                    },
+                                                    [] {
+                                                      Line(26, 26, 66, 26);
+                                                      Line(66, 26, 66, 76);
+                                                    }},
+                                           KindCase{"Rectangle",
+                                                    [] {
+                                                      Add({-4, 20, 30, 100, 50});
+                                                    },
+                                                    [] { Rectangle(36, 96, 136, 46); }},
+                                           KindCase{"RectangleNegativeSize",
+                                                    [] {
+                                                      Add({-4, 120, 30, -100, -20});
+                                                    },
+                                                    [] { Rectangle(136, 26, 36, 46); }},
+                                           KindCase{"BarWithPattern",
+                                                    [] {
+                                                      Add({-51, 7, 0, 0, 0});
+                                                      Add({-5, 20, 30, 100, 50});
+                                                    },
+                                                    [] {
+                                                      SetFillStyle(HatchFill, 15);
+                                                      Bar(36, 96, 136, 46);
+                                                    }},
+                                           KindCase{"EllipseOddSize",
+                                                    [] {
+                                                      Add({-6, 100, 50, 51, 21});
+                                                    },
+                                                    [] { Ellipse(142, 77, 0, 360, 26, 11); }},
+                                           KindCase{"EllipseNegativeSize",
+                                                    [] {
+                                                      Add({-6, 100, 50, -40, -21});
+                                                    },
+                                                    [] { Ellipse(96, 55, 0, 360, 20, 11); }},
+                                           KindCase{"FilledEllipse",
+                                                    [] {
+                                                      Add({-50, 4, 0, 0, 0});
+                                                      Add({-51, 9, 0, 0, 0});
+                                                      Add({-7, 100, 50, 60, 40});
+                                                    },
+                                                    [] {
+                                                      SetColor(4);
+                                                      SetFillStyle(InterleaveFill, 4);
+                                                      FillEllipse(146, 86, 30, 20);
+                                                    }},
+                                           KindCase{"FloodFill",
+                                                    [] {
+                                                      Add({-51, 10, 0, 0, 0});
+                                                      Add({-4, 20, 20, 100, 100});
+                                                      Add({-11, 50, 50, 15, 0});
+                                                    },
+                                                    [] {
+                                                      SetFillStyle(WideDotFill, 15);
+                                                      Rectangle(36, 136, 136, 36);
+                                                      FloodFill(66, 66, 15);
+                                                    }},
+                                           KindCase{"TextInFont0Size2",
+                                                    [] {
+                                                      Add({-53, 0, 0, 0, 0});
+                                                      Add({-54, 2, 0, 0, 0});
+                                                      RecordObject(-10, 56, 60, 0, 0, "Hello");
+                                                    },
+                                                    [] {
+                                                      SetTextStyle(DefaultFont, HorizDir, 2);
+                                                      OutTextXY(56, 60, "Hello");
+                                                    }},
+                                           KindCase{"LineStyleDottedThick",
+                                                    [] {
+                                                      Add({-52, 1, 3, 0, 0});
+                                                      Add({-1, 4, 14, 204, 114});
+                                                    },
+                                                    [] {
+                                                      SetLineStyle(DottedLn, 0, ThickWidth);
+                                                      Line(20, 30, 220, 130);
+                                                    }},
+                                           KindCase{"ColourChange",
+                                                    [] {
+                                                      Add({-50, 12, 0, 0, 0});
+                                                      Add({-1, 4, 14, 104, 14});
+                                                    },
+                                                    [] {
+                                                      SetColor(12);
+                                                      Line(20, 30, 120, 30);
+                                                    }},
+                                           KindCase{"ColourAlsoSetsTheFillColour",
+                                                    [] {
+                                                      Add({-51, 7, 0, 0, 0});
+                                                      Add({-50, 4, 0, 0, 0});
+                                                      Add({-5, 20, 30, 100, 50});
+                                                    },
+                                                    [] {
+                                                      SetColor(4);
+                                                      SetFillStyle(HatchFill, 4);
+                                                      Bar(36, 96, 136, 46);
+                                                    }},
+                                           KindCase{"IconReference",
+                                                    [] {
+                                                      Append(0, {{-5, 1, 0, 0, 0},
+                                                                 {0, 16000, 16000, 0, 0},
+                                                                 {-1, 0, 0, 50, 20},
+                                                                 {KindIconEnd, 0, 0, 0, 0}});
+                                                      Add({-61, 200, 100, -5, 1});
+                                                    },
+                                                    [] { Line(200, 100, 250, 120); }}),
+                         [](const ::testing::TestParamInfo<KindCase>& info) {
+                           return info.param.name;
+                         });
 
 TEST(EllipseInFrameTest, InscribesTheEllipseWhicheverWayTheFramePoints) {
-  struct Case { int16_t x, y, w, h, cx, cy; uint16_t rx, ry; };
+  struct Case {
+    int16_t x, y, w, h, cx, cy;
+    uint16_t rx, ry;
+  };
   const Case cases[] = {
-      {100, 100, 20, 20, 110, 110, 10, 10},   {100, 100, 21, 21, 111, 111, 11, 11},
-      {100, 100, -20, -30, 90, 85, 10, 15},   {100, 100, -21, 5, 89, 103, 11, 3},
-      {0, 0, 0, 0, 0, 0, 0, 0},               {32767, 0, 2, -32768, -32768, -16384, 1, 16384},
+      {100, 100, 20, 20, 110, 110, 10, 10},
+      {100, 100, 21, 21, 111, 111, 11, 11},
+      {100, 100, -20, -30, 90, 85, 10, 15},
+      {100, 100, -21, 5, 89, 103, 11, 3},
+      {0, 0, 0, 0, 0, 0, 0, 0},
+      {32767, 0, 2, -32768, -32768, -16384, 1, 16384},
   };
   for (const Case& c : cases) {
     int16_t cx, cy;
@@ -129,7 +214,8 @@ struct RangeCase {
 };
 void PrintTo(const RangeCase& c, std::ostream* out) { *out << c.name; }
 
-class ReplayRangeLimitTest : public FreshStartUp, public ::testing::WithParamInterface<RangeCase> {};
+class ReplayRangeLimitTest : public FreshStartUp,
+                             public ::testing::WithParamInterface<RangeCase> {};
 
 TEST_P(ReplayRangeLimitTest, SettingsRecordsObeyTheLimitsToo) {
   const RangeCase& c = GetParam();
@@ -151,7 +237,9 @@ INSTANTIATE_TEST_SUITE_P(Limits, ReplayRangeLimitTest,
                                            RangeCase{"FarOutside", -32768, 32767, false},
                                            RangeCase{"Minus99Applied", -99, -99, true},
                                            RangeCase{"Just15999Applied", 15999, 15999, true}),
-                         [](const ::testing::TestParamInfo<RangeCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<RangeCase>& info) {
+                           return info.param.name;
+                         });
 
 TEST_F(FreshStartUp, LineOutsideTheLimitsIsPassedOverAndOneJustInsideDrawn) {
   Add({-1, -100, 10, 100, 10});
@@ -211,7 +299,8 @@ INSTANTIATE_TEST_SUITE_P(Lengths, DrawTextCountTest,
                                            CountCase{255, 65}));
 
 // A text record as a loaded file may hold it, with a negative length.
-class NegativeTextLengthTest : public FreshStartUp, public ::testing::WithParamInterface<CountCase> {};
+class NegativeTextLengthTest : public FreshStartUp,
+                               public ::testing::WithParamInterface<CountCase> {};
 
 TEST_P(NegativeTextLengthTest, StepsNoChunkUnlessRoundOfAQuarterPlusOneIsPositive) {
   const CountCase& c = GetParam();
@@ -348,7 +437,8 @@ TEST_F(FreshStartUp, ReplayRestoresTheTextStyleItFound) {
 }
 
 TEST_F(FreshStartUp, LineAfterAnIconReferenceIsSolidAndThin) {
-  Append(0, {{5, 1, 0, 0, 0}, {KindLineStyle, DottedLn, ThickWidth, 0, 0}, {KindIconEnd, 0, 0, 0, 0}});
+  Append(0,
+         {{5, 1, 0, 0, 0}, {KindLineStyle, DottedLn, ThickWidth, 0, 0}, {KindIconEnd, 0, 0, 0, 0}});
   Add({KindLineStyle, DashedLn, ThickWidth, 0, 0});
   Add({KindIconRef0, 300, 300, 5, 1});
   Add({KindLine, 10, 350, 500, 350});
@@ -365,28 +455,38 @@ TEST_F(FreshStartUp, IconReferenceOfList1DrawsAtItsScreenPoint) {
 }
 
 TEST_F(FreshStartUp, IconReplayStopsAtItsEndMarker) {
-  Append(0, {{5, 1, 0, 0, 0}, {KindLine, 0, 0, 40, 0}, {KindIconEnd, 0, 0, 0, 0},
-             {6, 1, 0, 0, 0}, {KindLine, 0, 10, 40, 10}, {KindIconEnd, 0, 0, 0, 0}});
+  Append(0, {{5, 1, 0, 0, 0},
+             {KindLine, 0, 0, 40, 0},
+             {KindIconEnd, 0, 0, 0, 0},
+             {6, 1, 0, 0, 0},
+             {KindLine, 0, 10, 40, 10},
+             {KindIconEnd, 0, 0, 0, 0}});
   Add({KindIconRef0, 300, 200, 5, 1});
   ExpectRedrawEquals([] { Line(300, 200, 340, 200); });
 }
 
 TEST_F(FreshStartUp, TextCutShortInsideAnIconDoesNotRunPastTheIconEnd) {
   // The text claims 9 characters, but its icon ends after one chunk.
-  Append(0, {{5, 1, 0, 0, 0}, {KindFont, 0, 0, 0, 0}, {KindText, 0, 0, 9, 0},
-             {KindTextChunk, 'a', 'b', 'c', 'd'}, {KindIconEnd, 0, 0, 0, 0},
-             {KindLine, 0, 10, 40, 10}, {KindColour, 4, 0, 0, 0}});
+  Append(0, {{5, 1, 0, 0, 0},
+             {KindFont, 0, 0, 0, 0},
+             {KindText, 0, 0, 9, 0},
+             {KindTextChunk, 'a', 'b', 'c', 'd'},
+             {KindIconEnd, 0, 0, 0, 0},
+             {KindLine, 0, 10, 40, 10},
+             {KindColour, 4, 0, 0, 0}});
   Add({KindIconRef0, 300, 200, 5, 1});
   ExpectRedrawEquals([] { OutTextXY(300, 200, "abcd"); });
   EXPECT_EQ(ReplayState.Colour, 15);
 }
 
 TEST_F(FreshStartUp, MissingIconDrawsNothingAndKeepsTheOrigin) {
-  Append(0, {{5, 1, 0, 0, 0}, {KindLine, 0, 0, 40, 0}, {KindIconEnd, 0, 0, 0, 0},
+  Append(0, {{5, 1, 0, 0, 0},
+             {KindLine, 0, 0, 40, 0},
+             {KindIconEnd, 0, 0, 0, 0},
              {7, 3, 0, 0, 0}});   // a header that is the tail holds nothing
-  for (const ObjectRecord& ref : {ObjectRecord{KindIconRef0, 300, 200, 5, 2},
-                                  ObjectRecord{KindIconRef0, 300, 200, 7, 3},
-                                  ObjectRecord{KindIconRef1, 300, 200, 5, 1}}) {
+  for (const ObjectRecord& ref :
+       {ObjectRecord{KindIconRef0, 300, 200, 5, 2}, ObjectRecord{KindIconRef0, 300, 200, 7, 3},
+        ObjectRecord{KindIconRef1, 300, 200, 5, 1}}) {
     ClearList(2);
     Add(ref);
     FreshDevice();
@@ -398,21 +498,35 @@ TEST_F(FreshStartUp, MissingIconDrawsNothingAndKeepsTheOrigin) {
 }
 
 TEST_F(FreshStartUp, SelfReferencingIconIsDrawnOnce) {
-  Append(0, {{7, 1, 0, 0, 0}, {KindColour, 3, 0, 0, 0}, {KindIconRef0, 10, 10, 7, 1},
-             {KindLine, 0, 0, 40, 0}, {KindColour, 4, 0, 0, 0}, {KindIconEnd, 0, 0, 0, 0}});
+  Append(0, {{7, 1, 0, 0, 0},
+             {KindColour, 3, 0, 0, 0},
+             {KindIconRef0, 10, 10, 7, 1},
+             {KindLine, 0, 0, 40, 0},
+             {KindColour, 4, 0, 0, 0},
+             {KindIconEnd, 0, 0, 0, 0}});
   Add({KindIconRef0, 300, 200, 7, 1});
-  ExpectRedrawEquals([] { SetColor(3); Line(300, 200, 340, 200); });
+  ExpectRedrawEquals([] {
+    SetColor(3);
+    Line(300, 200, 340, 200);
+  });
   EXPECT_EQ(ReplayState.Colour, 4);
   EXPECT_EQ(DrawingOriginX, 16);
 }
 
 TEST_F(FreshStartUp, MutuallyReferencingIconsTerminate) {
-  Append(0, {{7, 1, 0, 0, 0}, {KindIconRef0, 100, 100, 8, 1}, {KindLine, 0, 0, 40, 0},
+  Append(0, {{7, 1, 0, 0, 0},
+             {KindIconRef0, 100, 100, 8, 1},
+             {KindLine, 0, 0, 40, 0},
              {KindIconEnd, 0, 0, 0, 0},
-             {8, 1, 0, 0, 0}, {KindIconRef0, 300, 200, 7, 1}, {KindLine, 0, 0, 0, 40},
+             {8, 1, 0, 0, 0},
+             {KindIconRef0, 300, 200, 7, 1},
+             {KindLine, 0, 0, 0, 40},
              {KindIconEnd, 0, 0, 0, 0}});
   Add({KindIconRef0, 300, 200, 7, 1});
-  ExpectRedrawEquals([] { Line(100, 100, 100, 140); Line(300, 200, 340, 200); });
+  ExpectRedrawEquals([] {
+    Line(100, 100, 100, 140);
+    Line(300, 200, 340, 200);
+  });
   EXPECT_EQ(DrawingOriginX, 16);
   EXPECT_EQ(DrawingOriginY, 16);
 }
@@ -420,8 +534,10 @@ TEST_F(FreshStartUp, MutuallyReferencingIconsTerminate) {
 TEST_F(FreshStartUp, IconNestingStopsAtSixteenLevels) {
   // Icon k sets colour k, then refers to icon k + 1.
   for (int16_t k = 1; k <= 20; ++k) {
-    Append(0, {{50, k, 0, 0, 0}, {KindColour, k, 0, 0, 0},
-               {KindIconRef0, 0, 0, 50, static_cast<int16_t>(k + 1)}, {KindIconEnd, 0, 0, 0, 0}});
+    Append(0, {{50, k, 0, 0, 0},
+               {KindColour, k, 0, 0, 0},
+               {KindIconRef0, 0, 0, 50, static_cast<int16_t>(k + 1)},
+               {KindIconEnd, 0, 0, 0, 0}});
   }
   Add({KindIconRef0, 0, 0, 50, 1});
   RedrawDrawing();
@@ -500,9 +616,9 @@ TEST_F(FreshStartUp, CostlyRecordsInsideIconsWeighOnTheBudgetByWhatTheyPaint) {
   // record: counted as one record each, whole-canvas fills and outlines
   // would take as long as hundreds of times as many short lines.
   const ObjectRecord costly[] = {
-      {KindFloodFill, 5, 5, 14, 0},       {KindBar, 0, 0, 480, 370},
+      {KindFloodFill, 5, 5, 14, 0},        {KindBar, 0, 0, 480, 370},
       {KindFilledEllipse, 0, 0, 480, 370}, {KindRectangle, 0, 0, 480, 370},
-      {KindEllipse, 0, 0, 480, 370},      {KindLine, 0, 0, 480, 370},
+      {KindEllipse, 0, 0, 480, 370},       {KindLine, 0, 0, 480, 370},
   };
   for (const ObjectRecord& r : costly) {
     SCOPED_TRACE(testing::PrintToString(r));
@@ -535,10 +651,10 @@ TEST_F(FreshStartUp, CostlyRecordsInsideIconsWeighOnTheBudgetByWhatTheyPaint) {
 TEST_F(FreshStartUp, TheWorkOfARecordIsOneForWhatAPersonDrawsMostAndTheScreenBoundsIt) {
   const ObjectRecord one_unit[] = {
       {KindPolylineVertex, 3, 2, 0, 0},   // a freehand step from (0, 0)
-      {KindLine, 10, 10, 50, 30},         {KindColour, 4, 0, 0, 0},
+      {KindLine, 10, 10, 50, 30},          {KindColour, 4, 0, 0, 0},
       {KindTextChunk, 'a', 'b', 'c', 'd'}, {KindText, 10, 10, 40, 0},
-      {KindRectangle, 10, 10, 3, 2},      {KindBar, 10, 10, 60, 40},
-      {KindEllipse, 10, 10, 20, 20},      {KindIconRef0, 100, 100, 5, 1},
+      {KindRectangle, 10, 10, 3, 2},       {KindBar, 10, 10, 60, 40},
+      {KindEllipse, 10, 10, 20, 20},       {KindIconRef0, 100, 100, 5, 1},
   };
   for (const ObjectRecord& r : one_unit) {
     EXPECT_EQ(IconRecordWork(r, 0, 0), 1) << testing::PrintToString(r);
@@ -588,7 +704,8 @@ TEST_F(FreshStartUp, IconsPlacedAsAPersonPlacesThemDrawWholeUpToAMillionRecords)
         const auto [x, y] = place(p);
         MoveTo(x, y);
         for (size_t i = 2; i + 1 < icon.size(); ++i) {
-          LineTo(static_cast<int16_t>(x + icon[i].Operand1), static_cast<int16_t>(y + icon[i].Operand2));
+          LineTo(static_cast<int16_t>(x + icon[i].Operand1),
+                 static_cast<int16_t>(y + icon[i].Operand2));
         }
       }
     });
@@ -618,9 +735,13 @@ TEST_F(FreshStartUp, IconSearchesThroughALongLibraryStopAtTheBudget) {
 }
 
 TEST_F(FreshStartUp, TextInsideAnIconCountsItsChunks) {
-  Append(0, {{5, 1, 0, 0, 0}, {KindFont, 0, 0, 0, 0}, {KindText, 0, 0, 5, 0},
-             {KindTextChunk, 'a', 'b', 'c', 'd'}, {KindTextChunk, 'e', 0, 0, 0},
-             {KindTextChunk, 0, 0, 0, 0}, {KindIconEnd, 0, 0, 0, 0}});
+  Append(0, {{5, 1, 0, 0, 0},
+             {KindFont, 0, 0, 0, 0},
+             {KindText, 0, 0, 5, 0},
+             {KindTextChunk, 'a', 'b', 'c', 'd'},
+             {KindTextChunk, 'e', 0, 0, 0},
+             {KindTextChunk, 0, 0, 0, 0},
+             {KindIconEnd, 0, 0, 0, 0}});
   Add({KindIconRef0, 300, 200, 5, 1});
   ExpectRedrawEquals([] { OutTextXY(300, 200, "abcde"); });
   int32_t records;
@@ -659,14 +780,24 @@ TEST_P(ShortTextTest, StopsAtTheFirstRecordThatIsNoChunk) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ShortTextTest,
-    ::testing::Values(
-        ShortTextCase{"NoChunkLeftBeforeTwoLines", {{-1, 4, 14, 104, 14}, {-1, 4, 34, 104, 34}}, 0,
-                      [] { Line(20, 30, 120, 30); Line(20, 50, 120, 50); }},
-        ShortTextCase{"OneChunkLeftBeforeARectangle", {{-4, 100, 100, 50, 50}}, 1,
-                      [] { Rectangle(116, 166, 166, 116); }},
-        ShortTextCase{"TwoChunksLeftBeforeAColourAndALine",
-                      {{KindColour, 4, 0, 0, 0}, {-1, 4, 14, 104, 14}}, 2,
-                      [] { SetColor(4); Line(20, 30, 120, 30); }}),
+    ::testing::Values(ShortTextCase{"NoChunkLeftBeforeTwoLines",
+                                    {{-1, 4, 14, 104, 14}, {-1, 4, 34, 104, 34}},
+                                    0,
+                                    [] {
+                                      Line(20, 30, 120, 30);
+                                      Line(20, 50, 120, 50);
+                                    }},
+                      ShortTextCase{"OneChunkLeftBeforeARectangle",
+                                    {{-4, 100, 100, 50, 50}},
+                                    1,
+                                    [] { Rectangle(116, 166, 166, 116); }},
+                      ShortTextCase{"TwoChunksLeftBeforeAColourAndALine",
+                                    {{KindColour, 4, 0, 0, 0}, {-1, 4, 14, 104, 14}},
+                                    2,
+                                    [] {
+                                      SetColor(4);
+                                      Line(20, 30, 120, 30);
+                                    }}),
     [](const ::testing::TestParamInfo<ShortTextCase>& info) { return info.param.name; });
 
-}  // namespace
+}   // namespace

@@ -139,8 +139,8 @@ TEST_F(SaveSurvival, KilledAtAnyMomentLeavesTheOldFileOrTheNewOne) {
   ASSERT_EQ(SaveList(2, Path("timed")), FileDone);
   const auto save_time = std::chrono::steady_clock::now() - started;
   std::filesystem::remove(Path("timed"));
-  const int64_t spread_us =
-      std::max<int64_t>(1, 2 * std::chrono::duration_cast<std::chrono::microseconds>(save_time).count());
+  const int64_t spread_us = std::max<int64_t>(
+      1, 2 * std::chrono::duration_cast<std::chrono::microseconds>(save_time).count());
 
   std::mt19937 rng(13);
   bool saw_new = false, saw_old = false;
@@ -191,4 +191,4 @@ TEST_F(SaveSurvival, TakenTemporaryNamesRefuseTheSaveRatherThanWriteInPlace) {
   EXPECT_EQ(FolderEntries().size(), 102u) << "the drawing, its hundred look-alikes and one other";
 }
 
-}  // namespace
+}   // namespace

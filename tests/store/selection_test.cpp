@@ -27,7 +27,7 @@ struct HitCase {
   const char* name;
   Records records;   // after the start-up records
   int16_t x, y;
-  int selected;      // node index of the pick, or -1 for a miss
+  int selected;   // node index of the pick, or -1 for a miss
 };
 void PrintTo(const HitCase& c, std::ostream* out) { *out << c.name; }
 
@@ -45,8 +45,8 @@ TEST_P(HitTestTest, PicksTheLatestRecordNearTheClick) {
 
 const Records OneLine = {{KindLine, 100, 100, 200, 150}};
 const Records OneEllipse = {{KindEllipse, 100, 50, 51, 20}};
-const Records ThreeLetters = {{KindText, 50, 50, 3, 0}, {KindTextChunk, 'a', 'b', 'c', 0},
-                              {KindTextChunk, 0, 0, 0, 0}};
+const Records ThreeLetters = {
+    {KindText, 50, 50, 3, 0}, {KindTextChunk, 'a', 'b', 'c', 0}, {KindTextChunk, 0, 0, 0, 0}};
 const Records EllipseLeftward = {{KindEllipse, 100, 50, -51, 20}};   // pick point x 16 + 100 - 26
 // Three letters under a text record of length n; a negative n is what a
 // loaded file may hold.
@@ -86,19 +86,29 @@ INSTANTIATE_TEST_SUITE_P(
         HitCase{"EllipseNegativeWidthZoneRightMiss", EllipseLeftward, 98, 66, -1},
         // 16 + 32767 wraps to -32753.
         HitCase{"ReferencePointWrapsAt16Bits", {{KindLine, 32767, 100, 0, 0}}, -32753, 116, 3},
-        HitCase{"LaterRecordWins", {{KindLine, 100, 100, 0, 0}, {KindBar, 101, 99, 5, 5}}, 116, 116, 4},
-        HitCase{"NoSelectIsNeverPicked", {{KindLine, 100, 100, 0, 0}, {KindNoSelect, 100, 100, 0, 0}}, 116, 116, 3},
-        HitCase{"IconReferencePickedOffsetByTheOrigin", {{KindIconRef0, 200, 100, 5, 1}}, 216, 116, 3},
+        HitCase{
+            "LaterRecordWins", {{KindLine, 100, 100, 0, 0}, {KindBar, 101, 99, 5, 5}}, 116, 116, 4},
+        HitCase{"NoSelectIsNeverPicked",
+                {{KindLine, 100, 100, 0, 0}, {KindNoSelect, 100, 100, 0, 0}},
+                116,
+                116,
+                3},
+        HitCase{
+            "IconReferencePickedOffsetByTheOrigin", {{KindIconRef0, 200, 100, 5, 1}}, 216, 116, 3},
         HitCase{"StartUpColourRecord", {}, 31, 17, 1},
         HitCase{"StartUpLineStyleRecord", {}, 16, 17, 2}),
     [](const ::testing::TestParamInfo<HitCase>& info) { return info.param.name; });
 
 TEST(NearPointTest, SevenAcrossFifteenUpOrDown) {
-  const struct { int16_t cx, cy; bool near; } cases[] = {
-      {100, 100, true}, {107, 115, true}, {93, 85, true}, {108, 100, false},
+  const struct {
+    int16_t cx, cy;
+    bool near;
+  } cases[] = {
+      {100, 100, true}, {107, 115, true},  {93, 85, true},   {108, 100, false},
       {92, 100, false}, {100, 116, false}, {100, 84, false},
   };
-  for (const auto& c : cases) EXPECT_EQ(NearPoint(100, 100, c.cx, c.cy), c.near) << c.cx << ", " << c.cy;
+  for (const auto& c : cases)
+    EXPECT_EQ(NearPoint(100, 100, c.cx, c.cy), c.near) << c.cx << ", " << c.cy;
 }
 
 TEST(InTextBoxTest, ComparesUnsigned) {
@@ -160,34 +170,53 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         HandleCase{"LineBothEnds", {{KindLine, 100, 100, 200, 150}}, 3, {{116, 116}, {216, 166}}},
         HandleCase{"LineWithCoincidentEndsShowsNothing", {{KindLine, 100, 100, 100, 100}}, 3, {}},
-        HandleCase{"PolylineStartAndLastVertex",
-                   {{-2, 50, 50, 0, 0}, {-3, 60, 50, 0, 0}, {-3, 70, 80, 0, 0}, {KindLine, 0, 0, 9, 9}},
-                   3, {{66, 66}, {86, 96}}},
+        HandleCase{
+            "PolylineStartAndLastVertex",
+            {{-2, 50, 50, 0, 0}, {-3, 60, 50, 0, 0}, {-3, 70, 80, 0, 0}, {KindLine, 0, 0, 9, 9}},
+            3,
+            {{66, 66}, {86, 96}}},
         HandleCase{"PolylineVertexRunEndsAtTheTail",
-                   {{-2, 50, 50, 0, 0}, {-3, 60, 50, 0, 0}, {-3, 70, 80, 0, 0}}, 3, {{66, 66}, {86, 96}}},
+                   {{-2, 50, 50, 0, 0}, {-3, 60, 50, 0, 0}, {-3, 70, 80, 0, 0}},
+                   3,
+                   {{66, 66}, {86, 96}}},
         HandleCase{"PolylineStartFollowedByAnotherKind",
-                   {{-2, 50, 50, 0, 0}, {KindLine, 200, 210, 0, 0}}, 3, {{66, 66}, {216, 226}}},
+                   {{-2, 50, 50, 0, 0}, {KindLine, 200, 210, 0, 0}},
+                   3,
+                   {{66, 66}, {216, 226}}},
         HandleCase{"PolylineStartAsTailGetsOneHandle", {{-2, 50, 50, 0, 0}}, 3, {{66, 66}}},
-        HandleCase{"RectangleCorners", {{KindRectangle, 100, 100, 40, -20}}, 3,
+        HandleCase{"RectangleCorners",
+                   {{KindRectangle, 100, 100, 40, -20}},
+                   3,
                    {{116, 116}, {156, 116}, {156, 96}, {116, 96}}},
-        HandleCase{"EllipseFrameCorners", {{KindFilledEllipse, 100, 100, 40, 30}}, 3,
+        HandleCase{"EllipseFrameCorners",
+                   {{KindFilledEllipse, 100, 100, 40, 30}},
+                   3,
                    {{116, 116}, {156, 116}, {156, 146}, {116, 146}}},
         HandleCase{"TextBox", ThreeLetters, 3, {{66, 66}, {66, 76}, {90, 66}, {90, 76}}},
-        HandleCase{"TextNegativeLengthRightHandlesToTheLeft", TextOfLength(-1), 3,
+        HandleCase{"TextNegativeLengthRightHandlesToTheLeft",
+                   TextOfLength(-1),
+                   3,
                    {{66, 66}, {66, 76}, {58, 66}, {58, 76}}},
         // 66 + 8 * -8142 = -65070, which wraps to 466.
-        HandleCase{"TextNegativeLengthWrapsAt16Bits", TextOfLength(-8142), 3,
+        HandleCase{"TextNegativeLengthWrapsAt16Bits",
+                   TextOfLength(-8142),
+                   3,
                    {{66, 66}, {66, 76}, {466, 66}, {466, 76}}},
         // 16 + 32767 wraps to -32753, and -32753 - 32700 to 83.
-        HandleCase{"ReferencePointWrapsAt16Bits", {{KindBar, 32767, 100, -32700, 20}}, 3,
+        HandleCase{"ReferencePointWrapsAt16Bits",
+                   {{KindBar, 32767, 100, -32700, 20}},
+                   3,
                    {{-32753, 116}, {83, 116}, {83, 136}, {-32753, 136}}},
-        HandleCase{"FloodFillSquare", {{KindFloodFill, 100, 100, 15, 0}}, 3,
+        HandleCase{"FloodFillSquare",
+                   {{KindFloodFill, 100, 100, 15, 0}},
+                   3,
                    {{106, 106}, {126, 106}, {106, 126}, {126, 126}}},
-        HandleCase{"IconReferenceAtOriginPlusOperands", {{KindIconRef1, 200, 100, 1, 1}}, 3,
+        HandleCase{"IconReferenceAtOriginPlusOperands",
+                   {{KindIconRef1, 200, 100, 1, 1}},
+                   3,
                    {{206, 106}, {226, 106}, {206, 126}, {226, 126}}},
         HandleCase{"SettingsRecordHasNone", {}, 1, {}},
-        HandleCase{"ChunkHasNone", ThreeLetters, 4, {}},
-        HandleCase{"HeadHasNone", {}, 0, {}}),
+        HandleCase{"ChunkHasNone", ThreeLetters, 4, {}}, HandleCase{"HeadHasNone", {}, 0, {}}),
     [](const ::testing::TestParamInfo<HandleCase>& info) { return info.param.name; });
 
 TEST_F(FreshStartUp, ShowSelectionMovesTheHandlesToTheNewPick) {
@@ -256,8 +285,8 @@ TEST_F(FreshStartUp, HandlesAtTheCanvasEdgeAreClippedToTheCanvas) {
   EXPECT_EQ(x2, GetMaxX()) << "the caller's clip window comes back";
   FreshDevice();
   ClipToCanvas();
-  for (const auto& [x, y] : std::vector<std::pair<int16_t, int16_t>>{
-           {16, 16}, {500, 16}, {500, 390}, {16, 390}}) {
+  for (const auto& [x, y] :
+       std::vector<std::pair<int16_t, int16_t>>{{16, 16}, {500, 16}, {500, 390}, {16, 390}}) {
     DirectHandle(x, y);
   }
   ClipToScreen();
@@ -288,10 +317,14 @@ TEST_F(FreshStartUp, MissKeepsSelectionAndHandles) {
 const ObjectRecord L1 = {KindLine, 1, 1, 2, 2};
 const ObjectRecord L2 = {KindLine, 3, 3, 4, 4};
 const ObjectRecord L3 = {KindLine, 5, 5, 6, 6};
-const Records TextABCDE = {{KindText, 50, 50, 5, 0}, {KindTextChunk, 'a', 'b', 'c', 'd'},
-                           {KindTextChunk, 'e', 0, 0, 0}, {KindTextChunk, 0, 0, 0, 0}};
-const Records TextOf10 = {{KindText, 50, 50, 10, 0}, {KindTextChunk, 'a', 'b', 'c', 'd'},
-                          {KindTextChunk, 'e', 'f', 'g', 'h'}, {KindTextChunk, 'i', 'j', 0, 0},
+const Records TextABCDE = {{KindText, 50, 50, 5, 0},
+                           {KindTextChunk, 'a', 'b', 'c', 'd'},
+                           {KindTextChunk, 'e', 0, 0, 0},
+                           {KindTextChunk, 0, 0, 0, 0}};
+const Records TextOf10 = {{KindText, 50, 50, 10, 0},
+                          {KindTextChunk, 'a', 'b', 'c', 'd'},
+                          {KindTextChunk, 'e', 'f', 'g', 'h'},
+                          {KindTextChunk, 'i', 'j', 0, 0},
                           {KindTextChunk, 0, 0, 0, 0}};
 
 Records Join(std::initializer_list<Records> parts) {
@@ -341,10 +374,12 @@ INSTANTIATE_TEST_SUITE_P(
         DeleteCase{"TailChunkTakesOnlyTheLatestText", Join({TextABCDE, TextABCDE}), 10, TextABCDE},
         DeleteCase{"TextRecordAsTailGoesAlone", {L1, {KindText, 50, 50, 2, 0}}, 4, {L1}},
         DeleteCase{"TailChunkAfterALineTakesNoOtherRecord",
-                   Join({TextABCDE, {L1, {KindTextChunk, 1, 2, 3, 4}}}), 8, Join({TextABCDE, {L1}})},
-        DeleteCase{"TailChunksAfterALineGoWithoutIt",
-                   Join({TextABCDE, {L1, {KindTextChunk, 1, 2, 3, 4}, {KindTextChunk, 0, 0, 0, 0}}}), 9,
-                   Join({TextABCDE, {L1}})}),
+                   Join({TextABCDE, {L1, {KindTextChunk, 1, 2, 3, 4}}}), 8,
+                   Join({TextABCDE, {L1}})},
+        DeleteCase{
+            "TailChunksAfterALineGoWithoutIt",
+            Join({TextABCDE, {L1, {KindTextChunk, 1, 2, 3, 4}, {KindTextChunk, 0, 0, 0, 0}}}), 9,
+            Join({TextABCDE, {L1}})}),
     [](const ::testing::TestParamInfo<DeleteCase>& info) { return info.param.name; });
 
 TEST_F(FreshStartUp, DeletingTheStartUpColourRemovesItFromTheDrawing) {
@@ -432,7 +467,9 @@ INSTANTIATE_TEST_SUITE_P(
         EraseCase{"MarkedTailText", TextABCDE, 3, 6},
         // The start's second handle sits on the vertex that goes.
         EraseCase{"PolylineStartMarkedItsLastVertexDeleted",
-                  {{-2, 50, 50, 0, 0}, {-3, 60, 50, 0, 0}, {-3, 70, 80, 0, 0}}, 3, 5},
+                  {{-2, 50, 50, 0, 0}, {-3, 60, 50, 0, 0}, {-3, 70, 80, 0, 0}},
+                  3,
+                  5},
         EraseCase{"OtherRecordMarked", {{KindLine, 100, 100, 200, 150}, L2}, 3, 4}),
     [](const ::testing::TestParamInfo<EraseCase>& info) { return info.param.name; });
 
@@ -480,13 +517,17 @@ TEST_P(FreedSelectionTest, SelectionGoesBackToTheHeadAndDeletingDoesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, FreedSelectionTest,
-                         ::testing::Values(Freeing::ClearScreen, Freeing::LoadDrawing, Freeing::InsertIcon));
+                         ::testing::Values(Freeing::ClearScreen, Freeing::LoadDrawing,
+                                           Freeing::InsertIcon));
 
 TEST_F(FreshStartUp, UndoRemovesTheLastVertexOfAPolyline) {
   Add({{-2, 10, 10, 0, 0}, {-3, 20, 10, 0, 0}, {-3, 20, 20, 0, 0}, {-3, 30, 30, 0, 0}});
   UndoLast();
-  EXPECT_EQ(DrawingRecords(), (Records{StartColour, StartLineStyle, {-2, 10, 10, 0, 0},
-                                {-3, 20, 10, 0, 0}, {-3, 20, 20, 0, 0}}));
+  EXPECT_EQ(DrawingRecords(), (Records{StartColour,
+                                       StartLineStyle,
+                                       {-2, 10, 10, 0, 0},
+                                       {-3, 20, 10, 0, 0},
+                                       {-3, 20, 20, 0, 0}}));
 }
 
 TEST_F(FreshStartUp, UndoRemovesAWholeText) {
@@ -506,4 +547,4 @@ TEST_F(FreshStartUp, UndoOnAFreshDrawingRemovesLineStyleThenColourThenNothing) {
   EXPECT_EQ(DrawingList.Tail, DrawingList.Head);
 }
 
-}  // namespace
+}   // namespace

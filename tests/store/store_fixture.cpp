@@ -32,7 +32,8 @@ std::vector<uint8_t> Screen() {
 
 int InkedPixels() {
   const std::vector<uint8_t> pixels = Screen();
-  return static_cast<int>(std::count_if(pixels.begin(), pixels.end(), [](uint8_t p) { return p != 0; }));
+  return static_cast<int>(
+      std::count_if(pixels.begin(), pixels.end(), [](uint8_t p) { return p != 0; }));
 }
 
 void StoreFiles::SetUp() {
@@ -52,9 +53,11 @@ std::vector<unsigned char> StoreFiles::ReadBytes(const std::string& path) const 
   return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
 }
 
-void StoreFiles::WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes) const {
+void StoreFiles::WriteBytes(const std::string& path,
+                            const std::vector<unsigned char>& bytes) const {
   std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   ASSERT_TRUE(out.good());
 }
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "desktop_commands/canvas_repaint.h"
-#include "platform/graphics/graphics.h"
 #include "devices/mouse.h"
+#include "platform/graphics/graphics.h"
 #include "platform/mouse_driver.h"
 #include "platform/script/script_host.h"
 #include "program/drawing_settings.h"
@@ -35,7 +35,9 @@ constexpr uint32_t ButtonsUpReads = 2;
 constexpr uint32_t CycleReads = InCanvasReads + TrackReads + 1;
 
 // The wait for the canvas and for the buttons up at the start.
-void StartAt(uint16_t x, uint16_t y) { ScriptMouse(x, y, NoButton, InCanvasReads + ButtonsUpReads); }
+void StartAt(uint16_t x, uint16_t y) {
+  ScriptMouse(x, y, NoButton, InCanvasReads + ButtonsUpReads);
+}
 
 void Hover(uint16_t x, uint16_t y, uint32_t cycles = 1) {
   ScriptMouse(x, y, NoButton, CycleReads * cycles);
@@ -112,7 +114,9 @@ struct EmptyCanvasCase {
   uint16_t x, y;
 };
 
-void PrintTo(const EmptyCanvasCase& c, std::ostream* out) { *out << "(" << c.x << ", " << c.y << ")"; }
+void PrintTo(const EmptyCanvasCase& c, std::ostream* out) {
+  *out << "(" << c.x << ", " << c.y << ")";
+}
 
 class FloodFillEmptyCanvasTest : public FloodFillToolTest,
                                  public testing::WithParamInterface<EmptyCanvasCase> {};
@@ -128,7 +132,8 @@ TEST_P(FloodFillEmptyCanvasTest, FillsTheWholeInsideUpToTheFrame) {
   EXPECT_TRUE(AllPixels(InsideLeft, InsideTop, InsideRight, InsideBottom, 15));
   ExpectSameOutside(before, InsideLeft, InsideTop, InsideRight, InsideBottom);
   const std::vector<ObjectRecord> expected = {
-      StartColour, StartLineStyle,
+      StartColour,
+      StartLineStyle,
       {KindFloodFill, static_cast<int16_t>(c.x - 16), static_cast<int16_t>(c.y - 16), 1, 0}};
   EXPECT_EQ(DrawingRecords(), expected);
   ExpectCanvasIsItsReplay();
@@ -139,12 +144,14 @@ INSTANTIATE_TEST_SUITE_P(Points, FloodFillEmptyCanvasTest,
                          testing::Values(EmptyCanvasCase{250, 200}, EmptyCanvasCase{17, 17},
                                          EmptyCanvasCase{499, 389}, EmptyCanvasCase{498, 30}));
 
-class FloodFillOutlineTest : public FloodFillToolTest, public testing::WithParamInterface<int16_t> {};
+class FloodFillOutlineTest : public FloodFillToolTest,
+                             public testing::WithParamInterface<int16_t> {};
 
 TEST_P(FloodFillOutlineTest, TheOutlineColourIsTheBorderAndTheFillStaysInside) {
   const int16_t k = GetParam();
   // A rectangle (100, 100)-(220, 180) in colour k, then colour 15 again.
-  DrawRecorded({{KindColour, k, 0, 0, 0}, {KindRectangle, 100, 100, 120, 80}, {KindColour, 15, 0, 0, 0}});
+  DrawRecorded(
+      {{KindColour, k, 0, 0, 0}, {KindRectangle, 100, 100, 120, 80}, {KindColour, 15, 0, 0, 0}});
   const std::vector<ObjectRecord> drawn = DrawingRecords();
   StartAt(160, 140);
   Click(160, 140);
@@ -163,7 +170,8 @@ INSTANTIATE_TEST_SUITE_P(Colours, FloodFillOutlineTest, testing::Values(0, 4, 12
 
 TEST_F(FloodFillToolTest, AClickOnALineFillsTheLineUpToTheColourBeyondIt) {
   // A vertical line in colour 4 at x 150, y 50 to 300, clear of the frame.
-  DrawRecorded({{KindColour, 4, 0, 0, 0}, {KindLine, 150, 50, 150, 300}, {KindColour, 15, 0, 0, 0}});
+  DrawRecorded(
+      {{KindColour, 4, 0, 0, 0}, {KindLine, 150, 50, 150, 300}, {KindColour, 15, 0, 0, 0}});
   const std::vector<ObjectRecord> drawn = DrawingRecords();
   const Pixels before = ScreenPixels();
   StartAt(150, 100);
@@ -251,9 +259,8 @@ TEST_F(FloodFillToolTest, EachClickFillsOnceAndWaitsForTheRelease) {
   Click(300, 300);
   Leave();
   RunTool();
-  const std::vector<ObjectRecord> expected = {StartColour, StartLineStyle,
-                                              {KindFloodFill, 84, 84, 1, 0},
-                                              {KindFloodFill, 284, 284, 1, 0}};
+  const std::vector<ObjectRecord> expected = {
+      StartColour, StartLineStyle, {KindFloodFill, 84, 84, 1, 0}, {KindFloodFill, 284, 284, 1, 0}};
   EXPECT_EQ(DrawingRecords(), expected);
   EXPECT_TRUE(AllPixels(InsideLeft, InsideTop, InsideRight, InsideBottom, 15));
   ExpectCanvasIsItsReplay();
@@ -268,7 +275,8 @@ TEST_F(FloodFillToolTest, WithoutAClickNothingIsDrawnOrRecordedAndTheCrosshairIs
   ScriptMouse(333, 222, RightButton, CycleReads);
   Leave();
   RunTool();
-  EXPECT_EQ(DifferingPixels(before, ScreenPixels()), 0) << DescribeDifference(before, ScreenPixels());
+  EXPECT_EQ(DifferingPixels(before, ScreenPixels()), 0)
+      << DescribeDifference(before, ScreenPixels());
   const std::vector<ObjectRecord> expected = {StartColour, StartLineStyle};
   EXPECT_EQ(DrawingRecords(), expected);
   EXPECT_EQ(DrawingSettings.CrosshairX, 333);
@@ -295,4 +303,4 @@ TEST_F(FloodFillToolTest, ABorderThatDoesNotEncloseThePointStaysInsideTheCanvas)
   ExpectSameCanvasAfterSaveAndLoad();
 }
 
-}  // namespace
+}   // namespace

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics/graphics.h"
 #include "devices/mouse.h"
+#include "platform/graphics/graphics.h"
 #include "platform/mouse_driver.h"
 #include "platform/script/script_host.h"
 #include "program/drawing_settings.h"
@@ -68,63 +68,100 @@ TEST_F(LineToolTest, ScenariosRecordWhatTheyDrawAndLeaveOnlyTheDrawing) {
   const Point b_right = {210, 140};
   const Point b_right_down = {210, 170};
   const ScenarioCase cases[] = {
-      {"line: right A, left B, left C", false,
-       Join({Click(A, RightButton), Click(B, LeftButton), Click(C, LeftButton)}), false,
+      {"line: right A, left B, left C",
+       false,
+       Join({Click(A, RightButton), Click(B, LeftButton), Click(C, LeftButton)}),
+       false,
        {LineRecord(A, B), LineRecord(B, C)}},
-      {"polyline: right A, left B, left C, right", true,
+      {"polyline: right A, left B, left C, right",
+       true,
        Join({Click(A, RightButton), Click(B, LeftButton), Click(C, LeftButton),
              Click(C, RightButton)}),
-       true, {StartRecord(A), VertexRecord(B), VertexRecord(C)}},
+       true,
+       {StartRecord(A), VertexRecord(B), VertexRecord(C)}},
       // Moves along one axis at a time, so that no step pairs the x of one
       // place with the y of another.
-      {"polyline: left held while moving", true,
+      {"polyline: left held while moving",
+       true,
        Join({Click(A, RightButton),
-             {{B, NoButton}, {B, LeftButton}, {b_right, LeftButton}, {b_right_down, LeftButton},
+             {{B, NoButton},
+              {B, LeftButton},
+              {b_right, LeftButton},
+              {b_right_down, LeftButton},
               {b_right_down, NoButton}},
              Click(b_right_down, RightButton)}),
-       true, {StartRecord(A), VertexRecord(B), VertexRecord(b_right), VertexRecord(b_right_down)}},
+       true,
+       {StartRecord(A), VertexRecord(B), VertexRecord(b_right), VertexRecord(b_right_down)}},
       // Line mode waits for the release after each line.
-      {"line: left held while moving commits once", false,
+      {"line: left held while moving commits once",
+       false,
        Join({Click(A, RightButton),
-             {{B, NoButton}, {B, LeftButton}, {b_right, LeftButton}, {b_right_down, LeftButton},
+             {{B, NoButton},
+              {B, LeftButton},
+              {b_right, LeftButton},
+              {b_right_down, LeftButton},
               {b_right_down, NoButton}}}),
-       false, {LineRecord(A, B)}},
-      {"line: both buttons commit and end nothing", false,
-       Join({Click(A, RightButton), Click(B, BothButtons), Click(C, LeftButton)}), false,
+       false,
+       {LineRecord(A, B)}},
+      {"line: both buttons commit and end nothing",
+       false,
+       Join({Click(A, RightButton), Click(B, BothButtons), Click(C, LeftButton)}),
+       false,
        {LineRecord(A, C)}},
-      {"polyline: both buttons commit and end nothing", true,
+      {"polyline: both buttons commit and end nothing",
+       true,
        Join({Click(A, RightButton), Click(B, BothButtons), Click(C, LeftButton),
              Click(C, RightButton)}),
-       true, {StartRecord(A), VertexRecord(C)}},
-      {"line: a right click ends the chain and starts the next at the click", false,
+       true,
+       {StartRecord(A), VertexRecord(C)}},
+      {"line: a right click ends the chain and starts the next at the click",
+       false,
        Join({Click(A, RightButton), Click(B, LeftButton), Click(C, RightButton),
              Click(D, LeftButton)}),
-       false, {LineRecord(A, B), LineRecord(C, D)}},
-      {"line: a left click on the last committed point commits nothing", false,
+       false,
+       {LineRecord(A, B), LineRecord(C, D)}},
+      {"line: a left click on the last committed point commits nothing",
+       false,
        Join({Click(A, RightButton), Click(A, LeftButton), Click(B, LeftButton),
              Click(B, LeftButton)}),
-       false, {LineRecord(A, B)}},
-      {"line: leaving while the band shows", false,
-       Join({Click(A, RightButton), {{B, NoButton}}}), false, {}},
-      {"polyline: leaving while the band shows", true,
-       Join({Click(A, RightButton), Click(B, LeftButton), {{C, NoButton}}}), false,
+       false,
+       {LineRecord(A, B)}},
+      {"line: leaving while the band shows",
+       false,
+       Join({Click(A, RightButton), {{B, NoButton}}}),
+       false,
+       {}},
+      {"polyline: leaving while the band shows",
+       true,
+       Join({Click(A, RightButton), Click(B, LeftButton), {{C, NoButton}}}),
+       false,
        {StartRecord(A), VertexRecord(B)}},
       // The left button goes up only outside the canvas: the tool leaves
       // straight from the commit, with no band on the screen.
-      {"line: leaving right after a commit", false,
-       Join({Click(A, RightButton), {{B, NoButton}, {B, LeftButton}}}), false,
+      {"line: leaving right after a commit",
+       false,
+       Join({Click(A, RightButton), {{B, NoButton}, {B, LeftButton}}}),
+       false,
        {LineRecord(A, B)}},
-      {"line: a right click right after a commit", false,
+      {"line: a right click right after a commit",
+       false,
        Join({Click(A, RightButton), Click(B, LeftButton), Click(B, RightButton),
              Click(C, LeftButton)}),
-       false, {LineRecord(A, B), LineRecord(B, C)}},
-      {"line: the first band update after a commit", false,
-       Join({Click(A, RightButton), Click(B, LeftButton), {{C, NoButton}}}), false,
+       false,
+       {LineRecord(A, B), LineRecord(B, C)}},
+      {"line: the first band update after a commit",
+       false,
+       Join({Click(A, RightButton), Click(B, LeftButton), {{C, NoButton}}}),
+       false,
        {LineRecord(A, B)}},
-      {"polyline: the first band update after a vertex", true,
-       Join({Click(A, RightButton), Click(B, LeftButton), {{C, NoButton}, {C, LeftButton}},
+      {"polyline: the first band update after a vertex",
+       true,
+       Join({Click(A, RightButton),
+             Click(B, LeftButton),
+             {{C, NoButton}, {C, LeftButton}},
              Click(D, RightButton)}),
-       true, {StartRecord(A), VertexRecord(B), VertexRecord(C)}},
+       true,
+       {StartRecord(A), VertexRecord(B), VertexRecord(C)}},
   };
   for (const ScenarioCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -179,8 +216,10 @@ TEST_F(LineToolTest, AJumpOutOfTheCanvasKeepsTheLastPointTrackedInsideAsTheStart
     uint32_t reads_at_b;   // after B's whole cycle
   };
   const ExitCase cases[] = {
-      {"up", {B.x, 5}, 5},        {"down", {B.x, 450}, 5},
-      {"left", {5, B.y}, 5},      {"right", {600, B.y}, 5},
+      {"up", {B.x, 5}, 5},
+      {"down", {B.x, 450}, 5},
+      {"left", {5, B.y}, 5},
+      {"right", {600, B.y}, 5},
       {"up, x read at B", {B.x, 5}, 6},
       {"down, x read at B", {B.x, 450}, 6},
   };
@@ -206,7 +245,7 @@ TEST_F(LineToolTest, APolylineEndedWithTheRightButtonReturnsOnlyOnceItIsReleased
   ScriptMouse(C.x, C.y, NoButton, Rest);
   ScriptMouse(C.x, C.y, RightButton, 500);   // a long press ends the polyline
   ScriptMouse(C.x, C.y, NoButton, 2);
-  ScriptMouse(D.x, D.y, RightButton, 1);     // what the command wait reads next
+  ScriptMouse(D.x, D.y, RightButton, 1);   // what the command wait reads next
   RunTool(true);
   EXPECT_EQ(ScriptMouseStepsLeft(), 1u) << "the tool returned with the right button down";
   EXPECT_EQ(DrawingRecords(), (std::vector<ObjectRecord>{StartColour, StartLineStyle,
@@ -230,8 +269,8 @@ TEST_F(LineToolTest, TheBandGoesAlsoWhenThePointerIsBackInsideAtTheEnd) {
   StayAt(C);
   RunTool(false);
   EXPECT_GE(ScriptMouseStepsLeft(), 1u);
-  EXPECT_EQ(DrawingRecords(), (std::vector<ObjectRecord>{StartColour, StartLineStyle,
-                                                         LineRecord(A, B)}));
+  EXPECT_EQ(DrawingRecords(),
+            (std::vector<ObjectRecord>{StartColour, StartLineStyle, LineRecord(A, B)}));
   ExpectOnlyTheDrawing();
 }
 
@@ -333,4 +372,4 @@ TEST_F(LineToolTest, ALineToASnappedPointBeyondTheCanvasPaintsNothingOutsideIt) 
   }
 }
 
-}  // namespace
+}   // namespace

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics/graphics.h"
 #include "devices/mouse.h"
+#include "platform/graphics/graphics.h"
 #include "platform/mouse_driver.h"
 #include "platform/script/script_host.h"
 #include "program/drawing_settings.h"
@@ -241,12 +241,15 @@ TEST_F(ShapeToolTest, NoFrameIsLeftOnAnyWayOut) {
   const WayOutCase cases[] = {
       {"the pointer never moves the frame", {{{100, 100}, NoButton}}, {}},
       {"leaving after a move", {{p, NoButton}}, {}},
-      {"leaving right after a click, let go outside", {{p, NoButton}, {p, LeftButton}},
+      {"leaving right after a click, let go outside",
+       {{p, NoButton}, {p, LeftButton}},
        {ShapeRecord(KindRectangle, p, 20, 20)}},
-      {"leaving right after a click", Click(p, LeftButton),
+      {"leaving right after a click",
+       Click(p, LeftButton),
        {ShapeRecord(KindRectangle, p, 20, 20)}},
       {"leaving during a resize, let go outside",
-       {{p, NoButton}, {p, RightButton}, {out_right, RightButton}}, {}},
+       {{p, NoButton}, {p, RightButton}, {out_right, RightButton}},
+       {}},
       {"leaving right after a resize", Resize(p, 30, 40), {}},
       {"leaving right after a resize to a negative size", Resize(p, -30, -40), {}},
   };
@@ -356,4 +359,4 @@ TEST_F(ShapeToolTest, AFillPatternPastTheDevicesFillsSolidAsTheReplayDoes) {
   }
 }
 
-}  // namespace
+}   // namespace

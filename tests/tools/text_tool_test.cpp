@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "desktop_commands/canvas_repaint.h"
 #include "desktop/desktop_layout.h"
-#include "platform/graphics/graphics.h"
+#include "desktop_commands/canvas_repaint.h"
 #include "devices/mouse.h"
 #include "dialogs/form_lines.h"
+#include "platform/graphics/graphics.h"
 #include "platform/mouse_driver.h"
 #include "platform/script/script_host.h"
 #include "program/drawing_settings.h"
@@ -164,19 +164,42 @@ TEST_P(TextPlaceTest, TheClickPlacesAndRecordsTheText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, TextPlaceTest,
-    testing::Values(
-        PlaceCase{"BitmapFontSize1Left", "Hi there", 0, 1, 15, LeftButton,
-                  {{KindTextChunk, 'H', 'i', ' ', 't'}, {KindTextChunk, 'h', 'e', 'r', 'e'},
-                   {KindTextChunk, 0, 0, 0, 0}}},
-        PlaceCase{"BitmapFontSize2Right", "Dog", 0, 2, 14, RightButton,
-                  {{KindTextChunk, 'D', 'o', 'g', 0}, {KindTextChunk, 0, 0, 0, 0}}},
-        PlaceCase{"TriplexSize4Left", "Quick 5", 1, 4, 4, LeftButton,
-                  {{KindTextChunk, 'Q', 'u', 'i', 'c'}, {KindTextChunk, 'k', ' ', '5', 0},
-                   {KindTextChunk, 0, 0, 0, 0}}},
-        PlaceCase{"SansSerifSize2Right", "gjpqy", 3, 2, 12, RightButton,
-                  {{KindTextChunk, 'g', 'j', 'p', 'q'}, {KindTextChunk, 'y', 0, 0, 0},
-                   {KindTextChunk, 0, 0, 0, 0}}},
-        PlaceCase{"EmptyText", "", 0, 1, 15, LeftButton, {{KindTextChunk, 0, 0, 0, 0}}}),
+    testing::Values(PlaceCase{"BitmapFontSize1Left",
+                              "Hi there",
+                              0,
+                              1,
+                              15,
+                              LeftButton,
+                              {{KindTextChunk, 'H', 'i', ' ', 't'},
+                               {KindTextChunk, 'h', 'e', 'r', 'e'},
+                               {KindTextChunk, 0, 0, 0, 0}}},
+                    PlaceCase{"BitmapFontSize2Right",
+                              "Dog",
+                              0,
+                              2,
+                              14,
+                              RightButton,
+                              {{KindTextChunk, 'D', 'o', 'g', 0}, {KindTextChunk, 0, 0, 0, 0}}},
+                    PlaceCase{"TriplexSize4Left",
+                              "Quick 5",
+                              1,
+                              4,
+                              4,
+                              LeftButton,
+                              {{KindTextChunk, 'Q', 'u', 'i', 'c'},
+                               {KindTextChunk, 'k', ' ', '5', 0},
+                               {KindTextChunk, 0, 0, 0, 0}}},
+                    PlaceCase{"SansSerifSize2Right",
+                              "gjpqy",
+                              3,
+                              2,
+                              12,
+                              RightButton,
+                              {{KindTextChunk, 'g', 'j', 'p', 'q'},
+                               {KindTextChunk, 'y', 0, 0, 0},
+                               {KindTextChunk, 0, 0, 0, 0}}},
+                    PlaceCase{
+                        "EmptyText", "", 0, 1, 15, LeftButton, {{KindTextChunk, 0, 0, 0, 0}}}),
     [](const testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
 
 struct LeaveCase {
@@ -200,19 +223,17 @@ TEST_P(TextLeaveTest, LeavingWithoutAClickRecordsNothingAndLeavesTheScreenAsItWa
   ScriptMouse(c.x, c.y, NoButton, TrackReads + 2 + c.in_canvas_reads);
   RunTool("Gone");
   EXPECT_EQ(DrawingRecords(), settings);
-  EXPECT_EQ(DifferingPixels(before, ScreenPixels()), 0) << DescribeDifference(before, ScreenPixels());
+  EXPECT_EQ(DifferingPixels(before, ScreenPixels()), 0)
+      << DescribeDifference(before, ScreenPixels());
   ExpectCanvasIsItsReplay();
   ExpectSameCanvasAfterSaveAndLoad();
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, TextLeaveTest,
-                         testing::Values(LeaveCase{"Right", 600, 200, 1},
-                                         LeaveCase{"Left", 5, 200, 2},
-                                         LeaveCase{"Below", 200, 450, 4},
-                                         LeaveCase{"OnTheRightFrameLine", 500, 100, 1}),
-                         [](const testing::TestParamInfo<LeaveCase>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Ways, TextLeaveTest,
+    testing::Values(LeaveCase{"Right", 600, 200, 1}, LeaveCase{"Left", 5, 200, 2},
+                    LeaveCase{"Below", 200, 450, 4}, LeaveCase{"OnTheRightFrameLine", 500, 100, 1}),
+    [](const testing::TestParamInfo<LeaveCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TextToolTest, APreviewWiderThanTheScreenLeavesNothingBehind) {
   // Texts whose preview runs tens of thousands of pixels past the right
@@ -279,7 +300,8 @@ TEST_P(TextAbortTest, AbortRunsExactlyOneCycle) {
                                  {KindTextChunk, 'a', 'b', 'c', 0},
                                  {KindTextChunk, 0, 0, 0, 0}});
   } else {
-    EXPECT_EQ(DifferingPixels(before, ScreenPixels()), 0) << DescribeDifference(before, ScreenPixels());
+    EXPECT_EQ(DifferingPixels(before, ScreenPixels()), 0)
+        << DescribeDifference(before, ScreenPixels());
   }
   EXPECT_EQ(DrawingRecords(), expected);
   ExpectCanvasIsItsReplay();
@@ -352,4 +374,4 @@ TEST_F(TextToolTest, TextNearTheRightEdgePaintsNothingOutsideTheCanvasPanel) {
   ExpectSameCanvasAfterSaveAndLoad();
 }
 
-}  // namespace
+}   // namespace

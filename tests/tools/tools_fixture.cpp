@@ -30,7 +30,7 @@ Pixels MaskRegion(const Pixels& frame, int x1, int y1, int x2, int y2, bool keep
   }
   return masked;
 }
-}  // namespace
+}   // namespace
 
 Pixels KeepRegion(const Pixels& frame, int x1, int y1, int x2, int y2) {
   return MaskRegion(frame, x1, y1, x2, y2, true);

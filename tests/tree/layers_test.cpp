@@ -98,4 +98,4 @@ TEST(LayersTest, EveryIncludeRunsToTheFileOwnFolderOrALowerLayer) {
   EXPECT_EQ(faults, "");
 }
 
-}  // namespace
+}   // namespace

@@ -51,7 +51,8 @@ void Stretch(int x, int y, int width, int height) {
   ScriptMouse(static_cast<uint16_t>(x + width), py, RightButton, RestReads);
   ScriptMouse(static_cast<uint16_t>(x + width), static_cast<uint16_t>(y + height), RightButton,
               RestReads);
-  ScriptMouse(static_cast<uint16_t>(x + width), static_cast<uint16_t>(y + height), NoButton, RestReads);
+  ScriptMouse(static_cast<uint16_t>(x + width), static_cast<uint16_t>(y + height), NoButton,
+              RestReads);
 }
 
 // "Colour & fill", picking a colour cell or a pattern cell.

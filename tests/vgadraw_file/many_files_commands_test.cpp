@@ -43,16 +43,26 @@ class ManyFilesToolTest : public FileToolTest {
     for (int16_t i = 0; i < 9; ++i) {
       const int16_t k = static_cast<int16_t>(i * 37);
       const std::string name = "d" + std::to_string(i) + ".dat";
-      Write(name, Join({{HeadRecord, {KindColour, 15, 1, 0, 0}, {KindLineStyle, static_cast<int16_t>(i % 4), 1, 0, 0},
-                         {KindColour, static_cast<int16_t>(1 + i), 0, 0, 0}, {KindLine, k, 10, 400, k},
-                         {KindFillPattern, static_cast<int16_t>(i), 0, 0, 0}, {KindBar, 20, k, 100, 50},
-                         {KindEllipse, k, 200, 80, 40}, {KindRectangle, 300, 300, k, 60},
+      Write(name, Join({{HeadRecord,
+                         {KindColour, 15, 1, 0, 0},
+                         {KindLineStyle, static_cast<int16_t>(i % 4), 1, 0, 0},
+                         {KindColour, static_cast<int16_t>(1 + i), 0, 0, 0},
+                         {KindLine, k, 10, 400, k},
+                         {KindFillPattern, static_cast<int16_t>(i), 0, 0, 0},
+                         {KindBar, 20, k, 100, 50},
+                         {KindEllipse, k, 200, 80, 40},
+                         {KindRectangle, 300, 300, k, 60},
                          {KindFloodFill, static_cast<int16_t>(300 + k / 2), 330, 15, 0},
-                         {KindFont, static_cast<int16_t>(i), 0, 0, 0}, {KindIconRef0, 200, 120, -5, 1}},
+                         {KindFont, static_cast<int16_t>(i), 0, 0, 0},
+                         {KindIconRef0, 200, 120, -5, 1}},
                         Text(10, static_cast<int16_t>(400 - k), "file " + std::to_string(i))}));
       names.push_back(name);
     }
-    Write("icons", {HeadRecord, {-5, 1, 0, 0, 0}, HeadRecord, {KindBar, 0, 0, 30, 20}, {KindIconEnd, 0, 0, 0, 0}});
+    Write("icons", {HeadRecord,
+                    {-5, 1, 0, 0, 0},
+                    HeadRecord,
+                    {KindBar, 0, 0, 30, 20},
+                    {KindIconEnd, 0, 0, 0, 0}});
     std::ofstream(Path("short.dat"), std::ios::binary) << "12345";
     return names;
   }
@@ -90,7 +100,8 @@ TEST_F(ManyFilesToolTest, EachOutputIsWhatOneCallForItsFileWrites) {
       one.insert(one.end(), c.options.begin(), c.options.end());
       const ToolRun single = Run(one);
       ASSERT_EQ(single.status, 0) << single.err;
-      EXPECT_EQ(ReadText(Path(folder) / output), ReadText(Path("one" + std::string(c.extension)))) << output;
+      EXPECT_EQ(ReadText(Path(folder) / output), ReadText(Path("one" + std::string(c.extension))))
+          << output;
     }
     if (command == "text") {
       // text reads any file: only the missing one fails.
@@ -100,8 +111,9 @@ TEST_F(ManyFilesToolTest, EachOutputIsWhatOneCallForItsFileWrites) {
     } else {
       EXPECT_EQ(many.status, 2);
       EXPECT_EQ(SortedLines(many.err),
-                (std::vector<std::string>{"vgadraw-file: missing.dat: " + std::string(FileResultText(FileNotFound)),
-                                          "vgadraw-file: short.dat: " + std::string(FileResultText(FileBadLength))}));
+                (std::vector<std::string>{
+                    "vgadraw-file: missing.dat: " + std::string(FileResultText(FileNotFound)),
+                    "vgadraw-file: short.dat: " + std::string(FileResultText(FileBadLength))}));
     }
     EXPECT_EQ(many.out, "");
     std::sort(expected_outputs.begin(), expected_outputs.end());
@@ -123,21 +135,52 @@ TEST_F(ManyFilesToolTest, OptionsThatDoNotGoTogetherWriteNothing) {
     int status;
     const char* err;
   } cases[] = {
-      {"two_without_folder", {"render", "d0.dat", "d1.dat", "-o", "x.png"}, 3, "more than one FILE goes with -d FOLDER"},
-      {"text_two_without_folder", {"text", "d0.dat", "d1.dat"}, 3, "more than one FILE goes with -d FOLDER"},
+      {"two_without_folder",
+       {"render", "d0.dat", "d1.dat", "-o", "x.png"},
+       3,
+       "more than one FILE goes with -d FOLDER"},
+      {"text_two_without_folder",
+       {"text", "d0.dat", "d1.dat"},
+       3,
+       "more than one FILE goes with -d FOLDER"},
       {"check_two", {"check", "d0.dat", "d1.dat"}, 3, "more than one FILE: 'd1.dat'"},
-      {"output_and_folder", {"render", "d0.dat", "-d", "out", "-o", "x.png"}, 3,
+      {"output_and_folder",
+       {"render", "d0.dat", "-d", "out", "-o", "x.png"},
+       3,
        "-o and -d do not go together: -d names each output after its FILE"},
-      {"format_alone", {"render", "d0.dat", "-o", "x.png", "--format", "png"}, 3, "--format goes with -d FOLDER"},
+      {"format_alone",
+       {"render", "d0.dat", "-o", "x.png", "--format", "png"},
+       3,
+       "--format goes with -d FOLDER"},
       {"jobs_alone", {"text", "d0.dat", "--jobs", "2"}, 3, "--jobs goes with -d FOLDER"},
-      {"bad_format", {"render", "d0.dat", "-d", "out", "--format", "gif"}, 3, "--format needs 'png' or 'svg'"},
-      {"format_of_text", {"text", "d0.dat", "-d", "out", "--format", "svg"}, 3, "unknown option '--format' for text"},
-      {"pixels_png", {"render", "d0.dat", "-d", "out", "--pixels"}, 3, "--pixels goes with --format svg"},
-      {"no_jobs", {"render", "d0.dat", "-d", "out", "--jobs", "0"}, 3, "--jobs needs a whole number from 1 to 999"},
-      {"clash", {"render", "d0.dat", "sub/d0.dat", "-d", "out"}, 3,
+      {"bad_format",
+       {"render", "d0.dat", "-d", "out", "--format", "gif"},
+       3,
+       "--format needs 'png' or 'svg'"},
+      {"format_of_text",
+       {"text", "d0.dat", "-d", "out", "--format", "svg"},
+       3,
+       "unknown option '--format' for text"},
+      {"pixels_png",
+       {"render", "d0.dat", "-d", "out", "--pixels"},
+       3,
+       "--pixels goes with --format svg"},
+      {"no_jobs",
+       {"render", "d0.dat", "-d", "out", "--jobs", "0"},
+       3,
+       "--jobs needs a whole number from 1 to 999"},
+      {"clash",
+       {"render", "d0.dat", "sub/d0.dat", "-d", "out"},
+       3,
        "'d0.dat' and 'sub/d0.dat' would both be written to 'out/d0.png'"},
-      {"own_input", {"text", "d0.dat", "d0.txt", "-d", "."}, 3, "'./d0.txt', the output of 'd0.dat', is the input 'd0.txt'"},
-      {"folder_is_a_file", {"render", "d0.dat", "-d", "a-file"}, 4, "a-file: cannot be made a folder: Not a directory"},
+      {"own_input",
+       {"text", "d0.dat", "d0.txt", "-d", "."},
+       3,
+       "'./d0.txt', the output of 'd0.dat', is the input 'd0.txt'"},
+      {"folder_is_a_file",
+       {"render", "d0.dat", "-d", "a-file"},
+       4,
+       "a-file: cannot be made a folder: Not a directory"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -146,10 +189,10 @@ TEST_F(ManyFilesToolTest, OptionsThatDoNotGoTogetherWriteNothing) {
     EXPECT_EQ(run.err, "vgadraw-file: " + std::string(c.err) + "\n");
     EXPECT_FALSE(fs::exists(Path("out")));
     EXPECT_FALSE(fs::exists(Path("x.png")));
-    EXPECT_EQ(StrayFiles({"d0.dat", "d1.dat", "d2.dat", "d3.dat", "d4.dat", "d5.dat", "d6.dat", "d7.dat", "d8.dat",
-                          "icons", "short.dat", "a-file"}),
+    EXPECT_EQ(StrayFiles({"d0.dat", "d1.dat", "d2.dat", "d3.dat", "d4.dat", "d5.dat", "d6.dat",
+                          "d7.dat", "d8.dat", "icons", "short.dat", "a-file"}),
               std::vector<std::string>{});
   }
 }
 
-}  // namespace
+}   // namespace

@@ -30,7 +30,8 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 TEST(ManyFilesTest, EachOutputIsNamedAfterItsInput) {
-  const std::vector<std::string> inputs = {"house.dat", "drawings/FIRST", "a/b/.hidden", "x.tar.gz", "../up.DAT"};
+  const std::vector<std::string> inputs = {"house.dat", "drawings/FIRST", "a/b/.hidden", "x.tar.gz",
+                                           "../up.DAT"};
   std::vector<std::string> outputs;
   std::string error;
   ASSERT_TRUE(ManyFileOutputs(inputs, "out", ".png", outputs, error)) << error;
@@ -49,12 +50,13 @@ TEST(ManyFilesTest, OutputsThatClashOrAreInputsAreRefused) {
   } cases[] = {
       {{"a.dat", "x/a.dat"}, "'a.dat' and 'x/a.dat' would both be written to '" + out + "/a.txt'"},
       {{"a.dat", "a.txt"}, "'a.dat' and 'a.txt' would both be written to '" + out + "/a.txt'"},
-      {{"b.dat", out + "/a.txt"}, "'" + out + "/a.txt', the output of '" + out + "/a.txt', is the input '" + out +
-                                      "/a.txt'"},
+      {{"b.dat", out + "/a.txt"},
+       "'" + out + "/a.txt', the output of '" + out + "/a.txt', is the input '" + out + "/a.txt'"},
       {{out + "/a.txt", "../a.dat"},
        "'" + out + "/a.txt', the output of '" + out + "/a.txt', is the input '" + out + "/a.txt'"},
       {{out + "/../out/c", out + "/c.txt"},
-       "'" + out + "/c.txt', the output of '" + out + "/../out/c', is the input '" + out + "/c.txt'"},
+       "'" + out + "/c.txt', the output of '" + out + "/../out/c', is the input '" + out +
+           "/c.txt'"},
       {{"folder/"}, "'folder/' names no file"},
       {{".."}, "'..' names no file"},
   };
@@ -87,14 +89,16 @@ TEST(ManyFilesTest, EveryJobRunsAndEachFailureIsOneLine) {
   };
   for (int workers : {1, 3, 40}) {
     SCOPED_TRACE(workers);
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) fs::remove(entry.path());
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+      fs::remove(entry.path());
     testing::internal::CaptureStderr();
     const int status = RunManyFiles(inputs, workers, 9, job);
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(status, 9);
-    EXPECT_EQ(Lines(said), (std::vector<std::string>{"a note", "first second", "vgadraw-file: in1: stopped by signal 6",
-                                                     "vgadraw-file: in2: refused",
-                                                     "vgadraw-file: in4: failed with status 5"}));
+    EXPECT_EQ(Lines(said),
+              (std::vector<std::string>{
+                  "a note", "first second", "vgadraw-file: in1: stopped by signal 6",
+                  "vgadraw-file: in2: refused", "vgadraw-file: in4: failed with status 5"}));
     for (size_t i = 0; i < inputs.size(); ++i) {
       EXPECT_EQ(fs::exists(folder / inputs[i]), i == 0 || i >= 5) << inputs[i];
     }
@@ -106,4 +110,4 @@ TEST(ManyFilesTest, EveryJobRunsAndEachFailureIsOneLine) {
   EXPECT_EQ(RunManyFiles({}, 4, 9, [](size_t) { return 1; }), 0);
 }
 
-}  // namespace
+}   // namespace

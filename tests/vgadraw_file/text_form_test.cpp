@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "vgadraw_file/text_reader.h"
-#include "vgadraw_file/text_writer.h"
 #include "store/object_list.h"
 #include "store/record_format.h"
 #include "store/record_kinds.h"
 #include "vgadraw_file/text_grammar.h"
+#include "vgadraw_file/text_reader.h"
+#include "vgadraw_file/text_writer.h"
 
 namespace fs = std::filesystem;
 
@@ -42,7 +42,8 @@ std::string Read(const std::string& text) {
   std::string bytes;
   TextError error;
   if (!ReadFileText(text, bytes, error)) {
-    ADD_FAILURE() << error.Line << ":" << error.Column << ": " << error.Message << "\nin:\n" << text;
+    ADD_FAILURE() << error.Line << ":" << error.Column << ": " << error.Message << "\nin:\n"
+                  << text;
   }
   return bytes;
 }
@@ -53,12 +54,14 @@ testing::AssertionResult RoundTrips(const std::string& bytes) {
   std::string back;
   TextError error;
   if (!ReadFileText(text, back, error)) {
-    return testing::AssertionFailure() << error.Line << ":" << error.Column << ": " << error.Message
-                                       << "\nin:\n" << text;
+    return testing::AssertionFailure()
+           << error.Line << ":" << error.Column << ": " << error.Message << "\nin:\n"
+           << text;
   }
   if (back != bytes) {
-    return testing::AssertionFailure() << "other bytes (" << back.size() << " for " << bytes.size()
-                                       << ") from:\n" << text;
+    return testing::AssertionFailure()
+           << "other bytes (" << back.size() << " for " << bytes.size() << ") from:\n"
+           << text;
   }
   return testing::AssertionSuccess();
 }
@@ -77,70 +80,118 @@ struct WriteCase {
 };
 
 const WriteCase WriteCases[] = {
-    {"start", {Head, {KindColour, 15, 1, 0, 0}, {KindLineStyle, 0, 1, 0, 0}}, "",
+    {"start",
+     {Head, {KindColour, 15, 1, 0, 0}, {KindLineStyle, 0, 1, 0, 0}},
+     "",
      "head\ncolour 15 1\nline-style 0 1\n"},
     {"shapes",
-     {{KindLine, 10, 10, 200, 100}, {KindBar, 300, 200, 80, 60}, {KindRectangle, 0, 0, 0, 0},
-      {KindEllipse, -5, 6, 7, -8}, {KindFilledEllipse, 1, 2, 3, 4}},
+     {{KindLine, 10, 10, 200, 100},
+      {KindBar, 300, 200, 80, 60},
+      {KindRectangle, 0, 0, 0, 0},
+      {KindEllipse, -5, 6, 7, -8},
+      {KindFilledEllipse, 1, 2, 3, 4}},
      "",
      "line 10 10 200 100\nbar 300 200 80 60\nrectangle 0 0 0 0\nellipse -5 6 7 -8\n"
      "filled-ellipse 1 2 3 4\n"},
-    {"polyline", {{KindPolylineStart, 3, 4, 0, 0}, {KindPolylineVertex, -32768, 32767, 0, 9}}, "",
+    {"polyline",
+     {{KindPolylineStart, 3, 4, 0, 0}, {KindPolylineVertex, -32768, 32767, 0, 9}},
+     "",
      "polyline-start 3 4\npolyline-point -32768 32767 0 9\n"},
     {"settings",
-     {{KindColour, 4, 0, 0, 0}, {KindFillPattern, 7, 0, 0, 0}, {KindFont, 3, 0, 0, 0},
-      {KindCharSize, 10, 0, 0, 0}, {KindFloodFill, 60, 40, 15, 0}, {KindColour, 0, 0, 0, 1}},
+     {{KindColour, 4, 0, 0, 0},
+      {KindFillPattern, 7, 0, 0, 0},
+      {KindFont, 3, 0, 0, 0},
+      {KindCharSize, 10, 0, 0, 0},
+      {KindFloodFill, 60, 40, 15, 0},
+      {KindColour, 0, 0, 0, 1}},
      "",
      "colour 4\nfill-pattern 7\nfont 3\ncharacter-size 10\nflood-fill 60 40 15\ncolour 0 0 0 1\n"},
-    {"marks", {{KindIconRef0, 400, 300, -20, 3}, {KindIconRef1, 1, 2, 3, 4}, {KindNoSelect, 0, 0, 0, 0},
-               {KindIconEnd, 0, 0, 0, 0}, {KindNoSelect, 1, 2, 3, 4}},
-     "", "icon-ref-0 400 300 -20 3\nicon-ref-1 1 2 3 4\nno-select\nicon-end\nno-select 1 2 3 4\n"},
-    {"heads", {Head, {KindHead, 0, 0, 0, 0}, {KindHead, 16000, 16000, 0, 5}}, "",
+    {"marks",
+     {{KindIconRef0, 400, 300, -20, 3},
+      {KindIconRef1, 1, 2, 3, 4},
+      {KindNoSelect, 0, 0, 0, 0},
+      {KindIconEnd, 0, 0, 0, 0},
+      {KindNoSelect, 1, 2, 3, 4}},
+     "",
+     "icon-ref-0 400 300 -20 3\nicon-ref-1 1 2 3 4\nno-select\nicon-end\nno-select 1 2 3 4\n"},
+    {"heads",
+     {Head, {KindHead, 0, 0, 0, 0}, {KindHead, 16000, 16000, 0, 5}},
+     "",
      "head\nhead 0 0\nhead 16000 16000 0 5\n"},
-    {"unknown_kinds", {{-99, 1, 2, 3, 4}, {12, 0, 0, 0, 0}, {-1001, 0, 0, 0, 0}}, "",
+    {"unknown_kinds",
+     {{-99, 1, 2, 3, 4}, {12, 0, 0, 0, 0}, {-1001, 0, 0, 0, 0}},
+     "",
      "record -99 1 2 3 4\nrecord 12 0 0 0 0\nrecord -1001 0 0 0 0\n"},
     {"text",
-     {{KindText, 60, 300, 11, 0}, {KindTextChunk, 'H', 'e', 'l', 'l'}, {KindTextChunk, 'o', ',', ' ', 'f'},
-      {KindTextChunk, 'i', 'l', 'e', 0}, {KindTextChunk, 0, 0, 0, 0}},
-     "", "text 60 300 \"Hello, file\"\n"},
+     {{KindText, 60, 300, 11, 0},
+      {KindTextChunk, 'H', 'e', 'l', 'l'},
+      {KindTextChunk, 'o', ',', ' ', 'f'},
+      {KindTextChunk, 'i', 'l', 'e', 0},
+      {KindTextChunk, 0, 0, 0, 0}},
+     "",
+     "text 60 300 \"Hello, file\"\n"},
     {"text_of_four_and_of_none",
-     {{KindText, 1, 2, 4, 0}, {KindTextChunk, '"', '\\', 0, 255}, {KindTextChunk, 0, 0, 0, 0},
-      {KindText, 3, 4, 0, 0}, {KindTextChunk, 0, 0, 0, 0}},
-     "", "text 1 2 \"\\\"\\\\\\x00\\xFF\"\ntext 3 4 \"\"\n"},
+     {{KindText, 1, 2, 4, 0},
+      {KindTextChunk, '"', '\\', 0, 255},
+      {KindTextChunk, 0, 0, 0, 0},
+      {KindText, 3, 4, 0, 0},
+      {KindTextChunk, 0, 0, 0, 0}},
+     "",
+     "text 1 2 \"\\\"\\\\\\x00\\xFF\"\ntext 3 4 \"\"\n"},
     // Texts vgadraw would not make: written record by record.
     {"text_missing_its_last_chunk",
-     {{KindText, 1, 2, 2, 0}, {KindTextChunk, 'a', 'b', 0, 0}}, "",
+     {{KindText, 1, 2, 2, 0}, {KindTextChunk, 'a', 'b', 0, 0}},
+     "",
      "record -10 1 2 2 0  # a text record without the chunks vgadraw makes for it\n"
      "text-chunk 97 98 0 0  # \"ab\\x00\\x00\"\n"},
     {"text_padded_oddly",
-     {{KindText, 1, 2, 1, 0}, {KindTextChunk, 'a', 'b', 0, 0}, {KindTextChunk, 0, 0, 0, 0}}, "",
+     {{KindText, 1, 2, 1, 0}, {KindTextChunk, 'a', 'b', 0, 0}, {KindTextChunk, 0, 0, 0, 0}},
+     "",
      "record -10 1 2 1 0  # a text record without the chunks vgadraw makes for it\n"
      "text-chunk 97 98 0 0  # \"ab\\x00\\x00\"\ntext-chunk 0 0 0 0  # \"\\x00\\x00\\x00\\x00\"\n"},
     {"text_of_wide_codes_and_stray_chunk",
-     {{KindText, 1, 2, 1, 0}, {KindTextChunk, 256, 0, 0, 0}, {KindTextChunk, 0, 0, 0, 0},
+     {{KindText, 1, 2, 1, 0},
+      {KindTextChunk, 256, 0, 0, 0},
+      {KindTextChunk, 0, 0, 0, 0},
       {KindTextChunk, -1, 0, 0, 0}},
      "",
      "record -10 1 2 1 0  # a text record without the chunks vgadraw makes for it\n"
      "text-chunk 256 0 0 0\ntext-chunk 0 0 0 0  # \"\\x00\\x00\\x00\\x00\"\ntext-chunk -1 0 0 0\n"},
     {"text_with_fifth_operand_or_bad_length",
-     {{KindText, 1, 2, 0, 7}, {KindTextChunk, 0, 0, 0, 0}, {KindText, 1, 2, -1, 0}, {KindText, 0, 0, 256, 0}},
+     {{KindText, 1, 2, 0, 7},
+      {KindTextChunk, 0, 0, 0, 0},
+      {KindText, 1, 2, -1, 0},
+      {KindText, 0, 0, 256, 0}},
      "",
      "record -10 1 2 0 7  # a text record without the chunks vgadraw makes for it\n"
      "text-chunk 0 0 0 0  # \"\\x00\\x00\\x00\\x00\"\n"
      "record -10 1 2 -1 0  # a text record without the chunks vgadraw makes for it\n"
      "record -10 0 0 256 0  # a text record without the chunks vgadraw makes for it\n"},
-    {"tail", {{KindLine, 1, 2, 3, 4}}, std::string("\x00\xFF\x07", 3),
+    {"tail",
+     {{KindLine, 1, 2, 3, 4}},
+     std::string("\x00\xFF\x07", 3),
      "line 1 2 3 4\nbytes 0 255 7  # after the last whole record\n"},
     {"library",
-     {Head, {-5, 1, 0, 0, 0}, Head, {KindColour, 15, 1, 0, 0}, {KindText, 2, 3, 1, 0},
-      {KindTextChunk, 'a', 0, 0, 0}, {KindTextChunk, 0, 0, 0, 0}, End, {7, 2, 0, 3, 0}, End},
+     {Head,
+      {-5, 1, 0, 0, 0},
+      Head,
+      {KindColour, 15, 1, 0, 0},
+      {KindText, 2, 3, 1, 0},
+      {KindTextChunk, 'a', 0, 0, 0},
+      {KindTextChunk, 0, 0, 0, 0},
+      End,
+      {7, 2, 0, 3, 0},
+      End},
      "",
      "head\nicon -5 1 {\n  head\n  colour 15 1\n  text 2 3 \"a\"\n}\nicon 7 2 0 3 {\n}\n"},
     // An icon end with operands, or a last icon without one: record by record.
     {"library_with_odd_end",
-     {Head, {-5, 1, 0, 0, 0}, Head, {KindIconEnd, 0, 0, 0, 1}}, "",
+     {Head, {-5, 1, 0, 0, 0}, Head, {KindIconEnd, 0, 0, 0, 1}},
+     "",
      "head\nbar 1 0 0 0\nhead\nicon-end 0 0 0 1\n"},
-    {"library_without_last_end", {Head, {-5, 1, 0, 0, 0}, Head, End, {-6, 1, 0, 0, 0}, Head}, "",
+    {"library_without_last_end",
+     {Head, {-5, 1, 0, 0, 0}, Head, End, {-6, 1, 0, 0, 0}, Head},
+     "",
      "head\nbar 1 0 0 0\nhead\nicon-end\nellipse 1 0 0 0\nhead\n"},
 };
 
@@ -190,7 +241,7 @@ TEST(TextFormTest, HandWrittenTextGivesItsRecords) {
       "colour 15 1   # white, as at start-up\r\n"
       "\tline-style 0 1\n"
       "  bar 300 200 80 60\n"
-      "line +10 10 200\n"          // the operand left out is 0
+      "line +10 10 200\n"   // the operand left out is 0
       "polyline-start 5 6\n"
       "text 60 300 \"Hi \\\"#1\\\" \\x41\"  # a comment after a string\n"
       "record -99 1\n"
@@ -230,7 +281,8 @@ struct ErrorCase {
 const ErrorCase ErrorCases[] = {
     {"line 1 2 3 32768\n", "1:12: the number 32768 is outside -32768 to 32767"},
     {"head\nline -32769\n", "2:6: the number -32769 is outside -32768 to 32767"},
-    {"line 1 2 3 99999999999999999999\n", "1:12: the number 99999999999999999999 is outside -32768 to 32767"},
+    {"line 1 2 3 99999999999999999999\n",
+     "1:12: the number 99999999999999999999 is outside -32768 to 32767"},
     {"\n\n  lines 1 2\n", "3:3: unknown name 'lines'"},
     {"Line 1\n", "1:1: unknown name 'Line'"},
     {"line 1 x\n", "1:8: expected a number or the end of the line, found 'x'"},
@@ -274,7 +326,9 @@ TEST(TextFormTest, ErrorsNameTheLineTheColumnAndWhatWasExpected) {
     std::string bytes = "left over";
     TextError error;
     ASSERT_FALSE(ReadFileText(c.text, bytes, error));
-    EXPECT_EQ(std::to_string(error.Line) + ":" + std::to_string(error.Column) + ": " + error.Message, c.error);
+    EXPECT_EQ(
+        std::to_string(error.Line) + ":" + std::to_string(error.Column) + ": " + error.Message,
+        c.error);
     EXPECT_EQ(bytes, "");
   }
 }
@@ -329,16 +383,17 @@ class FileMaker {
 
   void AddRecord(Records& r) {
     static constexpr ObjectKind Kinds[] = {
-        KindHead, KindLine, KindPolylineStart, KindPolylineVertex, KindRectangle, KindBar,
-        KindEllipse, KindFilledEllipse, KindFloodFill, KindColour, KindFillPattern, KindLineStyle,
-        KindFont, KindCharSize, KindTextChunk, KindIconRef1, KindIconRef0, KindNoSelect, KindIconEnd};
+        KindHead,        KindLine,      KindPolylineStart, KindPolylineVertex, KindRectangle,
+        KindBar,         KindEllipse,   KindFilledEllipse, KindFloodFill,      KindColour,
+        KindFillPattern, KindLineStyle, KindFont,          KindCharSize,       KindTextChunk,
+        KindIconRef1,    KindIconRef0,  KindNoSelect,      KindIconEnd};
     switch (Pick(6)) {
       case 0: return AddText(r);
       case 1: r.push_back({Word(), Operand(), Operand(), Operand(), Operand()}); return;
       case 2: r.push_back({Kinds[Pick(std::size(Kinds))], 0, 0, 0, 0}); return;
       default:
-        r.push_back({Kinds[Pick(std::size(Kinds))], Operand(), Operand(), Pick(2) ? Operand() : int16_t{0},
-                     Pick(2) ? Operand() : int16_t{0}});
+        r.push_back({Kinds[Pick(std::size(Kinds))], Operand(), Operand(),
+                     Pick(2) ? Operand() : int16_t{0}, Pick(2) ? Operand() : int16_t{0}});
     }
   }
 
@@ -390,8 +445,8 @@ std::string ReadBytes(const fs::path& path) {
 TEST(TextFormTest, FuzzSeedFilesComeBackByteForByte) {
   const fs::path seeds = fs::path(testing::TempDir()) / "text_form_seeds";
   fs::remove_all(seeds);
-  const std::string command = std::string("'") + VGADRAW_MAKE_FUZZ_SEEDS + "' '" + seeds.string() + "' '" +
-                              VGADRAW_RUN_DIR + "'";
+  const std::string command = std::string("'") + VGADRAW_MAKE_FUZZ_SEEDS + "' '" + seeds.string() +
+                              "' '" + VGADRAW_RUN_DIR + "'";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   int files = 0;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(seeds)) {
@@ -402,4 +457,4 @@ TEST(TextFormTest, FuzzSeedFilesComeBackByteForByte) {
   EXPECT_GT(files, 50);
 }
 
-}  // namespace
+}   // namespace

@@ -69,8 +69,8 @@ Decoded ReadPng(const fs::path& path) {
   int count = 0;
   png_get_PLTE(png, info, &colours, &count);
   for (int i = 0; i < count; ++i) {
-    d.palette.push_back(static_cast<uint32_t>(colours[i].red << 16 | colours[i].green << 8 |
-                                              colours[i].blue));
+    d.palette.push_back(
+        static_cast<uint32_t>(colours[i].red << 16 | colours[i].green << 8 | colours[i].blue));
   }
   d.pixels.resize(static_cast<size_t>(d.width * d.height));
   for (int y = 0; y < d.height; ++y) png_read_row(png, d.pixels.data() + y * d.width, nullptr);
@@ -143,41 +143,49 @@ std::vector<uint8_t> Crop(int x1, int y1, int x2, int y2, int scale) {
 // One fixture per record kind, each after the head: the listing's line for it.
 struct ListCase {
   const char* name;
-  Records records;   // after the head
+  Records records;     // after the head
   const char* lines;   // the listing after "    0  head"
 };
 
 const ListCase ListCases[] = {
     {"line", {{KindLine, 4, 14, 104, 114}}, "    1  line from (4, 14) to (104, 114)\n"},
-    {"polyline", {{KindPolylineStart, 10, 20, 0, 0}, {KindPolylineVertex, 30, -5, 0, 0}},
+    {"polyline",
+     {{KindPolylineStart, 10, 20, 0, 0}, {KindPolylineVertex, 30, -5, 0, 0}},
      "    1  polyline start (10, 20)\n    2  polyline point (30, -5)\n"},
     {"rectangle", {{KindRectangle, 1, 2, 30, 40}}, "    1  rectangle at (1, 2) size 30 x 40\n"},
     {"bar", {{KindBar, 1, 2, -30, 40}}, "    1  bar at (1, 2) size -30 x 40\n"},
     {"ellipse", {{KindEllipse, 5, 6, 41, 21}}, "    1  ellipse at (5, 6) size 41 x 21\n"},
-    {"filled_ellipse", {{KindFilledEllipse, 5, 6, 40, 20}},
+    {"filled_ellipse",
+     {{KindFilledEllipse, 5, 6, 40, 20}},
      "    1  filled ellipse at (5, 6) size 40 x 20\n"},
     {"text", Text(20, 30, "Hi \"you\"!"),
      "    1  text at (20, 30), 9 characters: \"Hi \\\"you\\\"!\" (chunks 2-5)\n"},
     {"empty_text", Text(20, 30, ""), "    1  text at (20, 30), 0 characters: \"\" (chunk 2)\n"},
-    {"cut_text", {{KindText, 20, 30, 6, 0}, {KindTextChunk, 'a', 'b', 'c', 'd'}, {KindLine, 0, 0, 1, 1}},
+    {"cut_text",
+     {{KindText, 20, 30, 6, 0}, {KindTextChunk, 'a', 'b', 'c', 'd'}, {KindLine, 0, 0, 1, 1}},
      "    1  text at (20, 30), 6 characters: \"abcd\" (chunk 2)\n"
      "    3  line from (0, 0) to (1, 1)\n"},
-    {"flood_fill", {{KindFloodFill, 100, 90, 4, 0}},
+    {"flood_fill",
+     {{KindFloodFill, 100, 90, 4, 0}},
      "    1  flood fill at (100, 90) up to border colour 4 (red)\n"},
-    {"colour", {{KindColour, 14, 0, 0, 0}, {KindColour, 16, 0, 0, 0}},
+    {"colour",
+     {{KindColour, 14, 0, 0, 0}, {KindColour, 16, 0, 0, 0}},
      "    1  colour 14 (yellow)\n    2  colour 16 (no such colour)\n"},
     {"fill_pattern", {{KindFillPattern, 8, 0, 0, 0}}, "    1  fill pattern 8 (cross hatch)\n"},
     {"line_style", {{KindLineStyle, 3, 3, 0, 0}}, "    1  line style 3 (dashed), thickness 3\n"},
-    {"font", {{KindFont, 2, 0, 0, 0}, {KindCharSize, 4, 0, 0, 0}},
+    {"font",
+     {{KindFont, 2, 0, 0, 0}, {KindCharSize, 4, 0, 0, 0}},
      "    1  font 2\n    2  character size 4\n"},
     {"stray_chunk", {{KindTextChunk, 'x', 0, 0, 0}}, "    1  text chunk \"x\\x00\\x00\\x00\"\n"},
-    {"icon_refs", {{KindIconRef0, 100, 120, -5, 1}, {KindIconRef1, 7, 8, 3, -2}},
+    {"icon_refs",
+     {{KindIconRef0, 100, 120, -5, 1}, {KindIconRef1, 7, 8, 3, -2}},
      "    1  icon reference (list 0) at screen (100, 120): icon -5, number 1\n"
      "    2  icon reference (list 1) at screen (7, 8): icon 3, number -2\n"},
     {"no_select", {{KindNoSelect, 0, 0, 0, 0}}, "    1  no-select marker\n"},
     {"icon_end", {{KindIconEnd, 0, 0, 0, 0}}, "    1  icon end\n"},
     {"head_copy", {Head}, "    1  head\n"},
-    {"unknown", {{-30, 1, 2, 3, 4}, {12, 5, 6, 7, 8}},
+    {"unknown",
+     {{-30, 1, 2, 3, 4}, {12, 5, 6, 7, 8}},
      "    1  unknown kind -30: 1, 2, 3, 4\n    2  unknown kind 12: 5, 6, 7, 8\n"},
 };
 
@@ -216,56 +224,98 @@ TEST_F(FileToolTest, ListsALibraryIconByIconAndADrawingAsItIs) {
   // is indented.
   const ToolRun flat = Run({"list", "icons", "--as", "drawing"});
   EXPECT_EQ(flat.status, 0);
-  EXPECT_NE(flat.out.find("    1  bar at (1, 0) size 0 x 0\n    2  head\n"), std::string::npos) << flat.out;
+  EXPECT_NE(flat.out.find("    1  bar at (1, 0) size 0 x 0\n    2  head\n"), std::string::npos)
+      << flat.out;
   EXPECT_NE(flat.out.find("    8  unknown kind 7: 2, 0, 0, 0"), std::string::npos) << flat.out;
 }
 
 struct CheckCase {
   const char* name;
-  Records drawing;            // the whole file
-  Records library;            // empty: no --library
+  Records drawing;   // the whole file
+  Records library;   // empty: no --library
   int status;
   std::vector<std::string> findings;   // each appears in the output, in this order
 };
 
 const Records IconLibrary = {Head,
-                             {-5, 1, 0, 0, 0}, Head, {KindColour, 4, 0, 0, 0},
-                             {KindEllipse, 0, 0, 40, 20}, End,
-                             {-6, 1, 0, 0, 0}, Head, {KindIconRef0, 10, 10, -6, 1}, End,
-                             {-7, 1, 0, 0, 0}, Head, {KindIconRef0, 1, 1, -8, 1}, End,
-                             {-8, 1, 0, 0, 0}, Head, {KindIconRef0, 1, 1, -7, 1}, End};
+                             {-5, 1, 0, 0, 0},
+                             Head,
+                             {KindColour, 4, 0, 0, 0},
+                             {KindEllipse, 0, 0, 40, 20},
+                             End,
+                             {-6, 1, 0, 0, 0},
+                             Head,
+                             {KindIconRef0, 10, 10, -6, 1},
+                             End,
+                             {-7, 1, 0, 0, 0},
+                             Head,
+                             {KindIconRef0, 1, 1, -8, 1},
+                             End,
+                             {-8, 1, 0, 0, 0},
+                             Head,
+                             {KindIconRef0, 1, 1, -7, 1},
+                             End};
 
 const CheckCase CheckCases[] = {
     {"clean",
      Join({{Head, Colour15, Solid, {KindLine, 1, 2, 3, 4}, {KindBar, 5, 5, 10, 10}},
-           Text(3, 4, "hello"), {{KindIconRef0, 50, 60, -5, 1}}}),
-     IconLibrary, 0, {}},
+           Text(3, 4, "hello"),
+           {{KindIconRef0, 50, 60, -5, 1}}}),
+     IconLibrary,
+     0,
+     {}},
     {"range",
      {Head, {KindLine, -100, 5, 6, 7}, {KindColour, 4, 16000, 0, 0}, {KindLine, -99, 15999, 0, 0}},
-     {}, 1,
+     {},
+     1,
      {"record 1: line at -100, 5 is outside the replay range",
       "record 2: colour at 4, 16000 is outside the replay range"}},
-    {"unknown", {Head, {-20, 0, 0, 0, 0}, {3, 0, 0, 0, 0}}, {}, 1,
+    {"unknown",
+     {Head, {-20, 0, 0, 0, 0}, {3, 0, 0, 0, 0}},
+     {},
+     1,
      {"record 1: unknown kind -20 draws nothing", "record 2: unknown kind 3 draws nothing"}},
     {"cut_text",
      {Head, {KindText, 10, 10, 9, 0}, {KindTextChunk, 'a', 'b', 'c', 'd'}, {KindLine, 0, 0, 5, 5}},
-     {}, 1, {"record 1: text of 9 characters is cut: its chunks hold 4 of them"}},
-    {"no_closing_chunk", {Head, {KindText, 10, 10, 4, 0}, {KindTextChunk, 'a', 'b', 'c', 'd'}}, {}, 1,
+     {},
+     1,
+     {"record 1: text of 9 characters is cut: its chunks hold 4 of them"}},
+    {"no_closing_chunk",
+     {Head, {KindText, 10, 10, 4, 0}, {KindTextChunk, 'a', 'b', 'c', 'd'}},
+     {},
+     1,
      {"record 1: text lacks its closing all-zero chunk"}},
-    {"text_beyond_length", {Head, {KindText, 10, 10, 1, 0}, {KindTextChunk, 'a', 'b', 0, 0}, {KindTextChunk, 0, 0, 0, 0}},
-     {}, 1, {"record 1: text draws characters beyond its length 1"}},
-    {"missing_icon", {Head, {KindIconRef0, 50, 60, -9, 1}, {KindIconRef1, 50, 60, -5, 1}}, IconLibrary, 1,
+    {"text_beyond_length",
+     {Head, {KindText, 10, 10, 1, 0}, {KindTextChunk, 'a', 'b', 0, 0}, {KindTextChunk, 0, 0, 0, 0}},
+     {},
+     1,
+     {"record 1: text draws characters beyond its length 1"}},
+    {"missing_icon",
+     {Head, {KindIconRef0, 50, 60, -9, 1}, {KindIconRef1, 50, 60, -5, 1}},
+     IconLibrary,
+     1,
      {"record 1: reference to icon -9/1, which is not in the library",
       "record 2: reference to icon -5/1 of list 1, which vgadraw never fills"}},
-    {"no_library", {Head, {KindIconRef0, 50, 60, -5, 1}}, {}, 1,
+    {"no_library",
+     {Head, {KindIconRef0, 50, 60, -5, 1}},
+     {},
+     1,
      {"record 1: reference to icon -5/1, which is not in the library"}},
-    {"recursion", {Head, {KindIconRef0, 50, 60, -6, 1}, {KindIconRef0, 50, 60, -7, 1}}, IconLibrary, 1,
+    {"recursion",
+     {Head, {KindIconRef0, 50, 60, -6, 1}, {KindIconRef0, 50, 60, -7, 1}},
+     IconLibrary,
+     1,
      {"library record 8: reference to icon -6/1 recurses into the icon being drawn",
       "library record 16: reference to icon -7/1 recurses into the icon being drawn"}},
-    {"icon_end_in_drawing", {Head, {KindLine, 1, 1, 2, 2}, End, {KindLine, 3, 3, 4, 4}}, {}, 1,
+    {"icon_end_in_drawing",
+     {Head, {KindLine, 1, 1, 2, 2}, End, {KindLine, 3, 3, 4, 4}},
+     {},
+     1,
      {"record 2: icon end in the drawing: the replay stops there"}},
-    {"icon_without_end", {Head, {KindIconRef0, 5, 5, -5, 1}},
-     {Head, {-5, 1, 0, 0, 0}, Head, {KindLine, 0, 0, 3, 3}}, 1,
+    {"icon_without_end",
+     {Head, {KindIconRef0, 5, 5, -5, 1}},
+     {Head, {-5, 1, 0, 0, 0}, Head, {KindLine, 0, 0, 3, 3}},
+     1,
      {"library record 1: icon -5/1 has no icon end: it runs to the end of the library"}},
 };
 
@@ -297,7 +347,8 @@ TEST_F(FileToolTest, CheckWalksEveryIconOfAnIconsFile) {
   Write("icons", IconLibrary);
   const ToolRun run = Run({"check", "icons"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.out.find("record 8: reference to icon -6/1 recurses"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("record 8: reference to icon -6/1 recurses"), std::string::npos)
+      << run.out;
   EXPECT_NE(run.out.find("icons: icons file: vgadraw loads it; 3 findings"), std::string::npos)
       << run.out;
   // An icons file goes alone; a library beside it is a usage error.
@@ -309,7 +360,9 @@ Records Icon(int16_t identity, int16_t number, const Records& records) {
   return Join({{{identity, number, 0, 0, 0}, Head}, records, {End}});
 }
 
-ObjectRecord RefTo(int16_t identity, int16_t number) { return {KindIconRef0, 100, 100, identity, number}; }
+ObjectRecord RefTo(int16_t identity, int16_t number) {
+  return {KindIconRef0, 100, 100, identity, number};
+}
 
 // A library's icons are checked one by one, each as a reference replays it;
 // what one icon's walk found is not looked for again inside another, except
@@ -318,17 +371,21 @@ TEST_F(FileToolTest, CheckOfALibraryFindsWhatEachIconsReplayMeets) {
   Records library = {Head};
   // A chain 5/1 -> 5/2 -> ... -> 5/20, the deepest first in the file.
   for (int16_t k = 20; k >= 1; --k) {
-    library = Join({library, Icon(5, k, k < 20 ? Records{RefTo(5, static_cast<int16_t>(k + 1))} : Records{})});
+    library = Join(
+        {library, Icon(5, k, k < 20 ? Records{RefTo(5, static_cast<int16_t>(k + 1))} : Records{})});
   }
   // A loop 6/1 -> 6/2 -> 6/1, and 6/3 into it.
-  library = Join({library, Icon(6, 1, {RefTo(6, 2)}), Icon(6, 2, {RefTo(6, 1)}), Icon(6, 3, {RefTo(6, 1)})});
+  library = Join(
+      {library, Icon(6, 1, {RefTo(6, 2)}), Icon(6, 2, {RefTo(6, 1)}), Icon(6, 3, {RefTo(6, 1)})});
   // 7/1 costs more than half the work a replay gives icons (each flood fill
   // FloodFillWork): 7/2 draws it twice.
   const int fills = MaxIconWork / FloodFillWork / 2 + 100;
-  library = Join({library, Icon(7, 1, Records(static_cast<size_t>(fills), {KindFloodFill, 5, 5, 15, 0})),
-                  Icon(7, 2, {RefTo(7, 1), RefTo(7, 1)}), Icon(7, 3, {RefTo(7, 2)})});
+  library =
+      Join({library, Icon(7, 1, Records(static_cast<size_t>(fills), {KindFloodFill, 5, 5, 15, 0})),
+            Icon(7, 2, {RefTo(7, 1), RefTo(7, 1)}), Icon(7, 3, {RefTo(7, 2)})});
   // Many icons referring to one that is missing and to one met before.
-  for (int16_t k = 1; k <= 2000; ++k) library = Join({library, Icon(8, k, {RefTo(9, 9), RefTo(7, 1)})});
+  for (int16_t k = 1; k <= 2000; ++k)
+    library = Join({library, Icon(8, k, {RefTo(9, 9), RefTo(7, 1)})});
   Write("icons", library);
   const ToolRun run = Run({"check", "icons"});
   EXPECT_EQ(run.status, 1);
@@ -341,8 +398,8 @@ TEST_F(FileToolTest, CheckOfALibraryFindsWhatEachIconsReplayMeets) {
       // From 6/1 the reference in 6/2 goes back, from 6/2 the one in 6/1.
       "record 86: reference to icon 6/1 recurses into the icon being drawn: passed over\n"
       "record 82: reference to icon 6/2 recurses into the icon being drawn: passed over\n"
-      "the icons take more than the work one replay gives them (" + std::to_string(MaxIconWork) +
-      " units): the rest of the icons is not drawn\n";
+      "the icons take more than the work one replay gives them (" +
+      std::to_string(MaxIconWork) + " units): the rest of the icons is not drawn\n";
   // Each reference to the missing icon is its own finding, once.
   // After the head, the chain, the loop, 7/1 to 7/3, and the header and head
   // copy of 8/1.
@@ -364,43 +421,89 @@ struct RenderCase {
 
 const RenderCase RenderCases[] = {
     {"shapes",
-     Join({{Head, {KindColour, 4, 0, 0, 0}, {KindLineStyle, 1, 3, 0, 0}, {KindLine, 4, 14, 104, 114},
-            {KindPolylineStart, 200, 20, 0, 0}, {KindPolylineVertex, 260, 80, 0, 0},
-            {KindPolylineVertex, 300, 10, 0, 0}, {KindLineStyle, 0, 1, 0, 0},
-            {KindRectangle, 20, 200, 80, 60}, {KindFillPattern, 7, 0, 0, 0}, {KindColour, 2, 0, 0, 0},
-            {KindBar, 120, 200, 60, 50}, {KindEllipse, 300, 150, 81, 41},
-            {KindFillPattern, 10, 0, 0, 0}, {KindFilledEllipse, 300, 250, 100, 60},
-            {KindColour, 1, 0, 0, 0}, {KindRectangle, 400, 20, 60, 60}, {KindFillPattern, 1, 0, 0, 0},
-            {KindFloodFill, 430, 50, 1, 0}, {KindFloodFill, 10, 350, 1, 0}}}),
+     Join({{Head,
+            {KindColour, 4, 0, 0, 0},
+            {KindLineStyle, 1, 3, 0, 0},
+            {KindLine, 4, 14, 104, 114},
+            {KindPolylineStart, 200, 20, 0, 0},
+            {KindPolylineVertex, 260, 80, 0, 0},
+            {KindPolylineVertex, 300, 10, 0, 0},
+            {KindLineStyle, 0, 1, 0, 0},
+            {KindRectangle, 20, 200, 80, 60},
+            {KindFillPattern, 7, 0, 0, 0},
+            {KindColour, 2, 0, 0, 0},
+            {KindBar, 120, 200, 60, 50},
+            {KindEllipse, 300, 150, 81, 41},
+            {KindFillPattern, 10, 0, 0, 0},
+            {KindFilledEllipse, 300, 250, 100, 60},
+            {KindColour, 1, 0, 0, 0},
+            {KindRectangle, 400, 20, 60, 60},
+            {KindFillPattern, 1, 0, 0, 0},
+            {KindFloodFill, 430, 50, 1, 0},
+            {KindFloodFill, 10, 350, 1, 0}}}),
      {}},
     {"texts",
-     Join({{Head, {KindColour, 0, 0, 0, 0}}, Text(10, 10, "Default font"),
-           {{KindFont, 1, 0, 0, 0}, {KindCharSize, 4, 0, 0, 0}}, Text(10, 60, "Stroked"),
-           {{KindFont, 3, 0, 0, 0}, {KindCharSize, 2, 0, 0, 0}}, Text(10, 200, "Sans 2"),
-           {{KindText, 10, 300, 7, 0}, {KindTextChunk, 'c', 'u', 't', 0}, {KindLine, 0, 0, 50, 50}}}),
+     Join({{Head, {KindColour, 0, 0, 0, 0}},
+           Text(10, 10, "Default font"),
+           {{KindFont, 1, 0, 0, 0}, {KindCharSize, 4, 0, 0, 0}},
+           Text(10, 60, "Stroked"),
+           {{KindFont, 3, 0, 0, 0}, {KindCharSize, 2, 0, 0, 0}},
+           Text(10, 200, "Sans 2"),
+           {{KindText, 10, 300, 7, 0},
+            {KindTextChunk, 'c', 'u', 't', 0},
+            {KindLine, 0, 0, 50, 50}}}),
      {}},
     {"icons",
-     {Head, {KindColour, 5, 0, 0, 0}, {KindIconRef0, 100, 100, -5, 1}, {KindIconRef0, 300, 200, -6, 1},
-      {KindIconRef1, 50, 300, -5, 1}, {KindLine, 0, 0, 400, 300}, {-30, 0, 0, 0, 0},
-      {KindLine, -100, 0, 5, 5}, End, {KindBar, 0, 0, 400, 300}},
+     {Head,
+      {KindColour, 5, 0, 0, 0},
+      {KindIconRef0, 100, 100, -5, 1},
+      {KindIconRef0, 300, 200, -6, 1},
+      {KindIconRef1, 50, 300, -5, 1},
+      {KindLine, 0, 0, 400, 300},
+      {-30, 0, 0, 0, 0},
+      {KindLine, -100, 0, 5, 5},
+      End,
+      {KindBar, 0, 0, 400, 300}},
      IconLibrary},
     // Every line style thin and thick, in every direction and slope, ties
     // across included (slopes 1/2 and 2), and a polyline through them.
     {"line_styles",
-     {Head, {KindColour, 1, 0, 0, 0}, {KindLine, 4, 14, 104, 114}, {KindLine, 400, 20, 30, 60},
-      {KindLine, 10, 200, 410, 230}, {KindLine, 200, 10, 210, 300}, {KindLine, 20, 20, 60, 40},
-      {KindLine, 60, 60, 40, 100}, {KindLineStyle, 1, 3, 0, 0}, {KindLine, 20, 300, 300, 340},
-      {KindLineStyle, 3, 1, 0, 0}, {KindLine, 460, 250, 20, 320}, {KindLineStyle, 2, 3, 0, 0},
-      {KindLine, 140, 360, 100, 100}, {KindLineStyle, 4, 1, 0, 0}, {KindLine, 5, 5, 470, 5},
-      {KindLineStyle, 2, 1, 0, 0}, {KindPolylineStart, 200, 20, 0, 0}, {KindPolylineVertex, 260, 80, 0, 0},
-      {KindPolylineVertex, 300, 10, 0, 0}, {KindPolylineVertex, 330, 200, 0, 0},
+     {Head,
+      {KindColour, 1, 0, 0, 0},
+      {KindLine, 4, 14, 104, 114},
+      {KindLine, 400, 20, 30, 60},
+      {KindLine, 10, 200, 410, 230},
+      {KindLine, 200, 10, 210, 300},
+      {KindLine, 20, 20, 60, 40},
+      {KindLine, 60, 60, 40, 100},
+      {KindLineStyle, 1, 3, 0, 0},
+      {KindLine, 20, 300, 300, 340},
+      {KindLineStyle, 3, 1, 0, 0},
+      {KindLine, 460, 250, 20, 320},
+      {KindLineStyle, 2, 3, 0, 0},
+      {KindLine, 140, 360, 100, 100},
+      {KindLineStyle, 4, 1, 0, 0},
+      {KindLine, 5, 5, 470, 5},
+      {KindLineStyle, 2, 1, 0, 0},
+      {KindPolylineStart, 200, 20, 0, 0},
+      {KindPolylineVertex, 260, 80, 0, 0},
+      {KindPolylineVertex, 300, 10, 0, 0},
+      {KindPolylineVertex, 330, 200, 0, 0},
       {KindLine, 250, 250, 250, 250}},
      {}},
     {"rectangles",
-     {Head, {KindColour, 1, 0, 0, 0}, {KindRectangle, 20, 20, 100, 60}, {KindLineStyle, 3, 3, 0, 0},
-      {KindRectangle, 150, 30, 120, 80}, {KindLineStyle, 1, 1, 0, 0}, {KindRectangle, 300, 40, -90, -30},
-      {KindLineStyle, 2, 3, 0, 0}, {KindRectangle, 30, 200, 200, 100}, {KindLineStyle, 0, 3, 0, 0},
-      {KindRectangle, 300, 200, 0, 50}, {KindRectangle, 350, 300, 60, 1}},
+     {Head,
+      {KindColour, 1, 0, 0, 0},
+      {KindRectangle, 20, 20, 100, 60},
+      {KindLineStyle, 3, 3, 0, 0},
+      {KindRectangle, 150, 30, 120, 80},
+      {KindLineStyle, 1, 1, 0, 0},
+      {KindRectangle, 300, 40, -90, -30},
+      {KindLineStyle, 2, 3, 0, 0},
+      {KindRectangle, 30, 200, 200, 100},
+      {KindLineStyle, 0, 3, 0, 0},
+      {KindRectangle, 300, 200, 0, 50},
+      {KindRectangle, 350, 300, 60, 1}},
      {}},
     {"bar_patterns",
      Join({{Head, {KindColour, 2, 0, 0, 0}},
@@ -408,24 +511,43 @@ const RenderCase RenderCases[] = {
              Records r;
              for (int16_t p = 0; p < 12; ++p) {
                r.push_back({KindFillPattern, p, 0, 0, 0});
-               r.push_back({KindBar, static_cast<int16_t>(5 + (p % 6) * 78), static_cast<int16_t>(10 + (p / 6) * 150),
-                            70, 130});
+               r.push_back({KindBar, static_cast<int16_t>(5 + (p % 6) * 78),
+                            static_cast<int16_t>(10 + (p / 6) * 150), 70, 130});
              }
              return r;
            }(),
-           {{KindColour, 14, 0, 0, 0}, {KindFillPattern, 7, 0, 0, 0}, {KindBar, 33, 333, -20, -21}}}),
+           {{KindColour, 14, 0, 0, 0},
+            {KindFillPattern, 7, 0, 0, 0},
+            {KindBar, 33, 333, -20, -21}}}),
      {}},
     {"ellipses",
-     {Head, {KindColour, 4, 0, 0, 0}, {KindEllipse, 20, 20, 101, 61}, {KindEllipse, 150, 20, 40, 40},
-      {KindEllipse, 200, 20, 3, 3}, {KindLineStyle, 3, 3, 0, 0}, {KindEllipse, 250, 20, 150, 90},
-      {KindEllipse, 20, 150, 0, 60}, {KindEllipse, 60, 150, 80, 0}, {KindEllipse, 200, 150, 5, 5},
-      {KindLineStyle, 0, 1, 0, 0}, {KindEllipse, 300, 200, -120, -40}},
+     {Head,
+      {KindColour, 4, 0, 0, 0},
+      {KindEllipse, 20, 20, 101, 61},
+      {KindEllipse, 150, 20, 40, 40},
+      {KindEllipse, 200, 20, 3, 3},
+      {KindLineStyle, 3, 3, 0, 0},
+      {KindEllipse, 250, 20, 150, 90},
+      {KindEllipse, 20, 150, 0, 60},
+      {KindEllipse, 60, 150, 80, 0},
+      {KindEllipse, 200, 150, 5, 5},
+      {KindLineStyle, 0, 1, 0, 0},
+      {KindEllipse, 300, 200, -120, -40}},
      {}},
     {"filled_ellipses",
-     {Head, {KindColour, 1, 0, 0, 0}, {KindFillPattern, 9, 0, 0, 0}, {KindFilledEllipse, 20, 20, 100, 60},
-      {KindFillPattern, 1, 0, 0, 0}, {KindColour, 13, 0, 0, 0}, {KindFilledEllipse, 200, 20, 60, 120},
-      {KindFillPattern, 10, 0, 0, 0}, {KindLineStyle, 0, 3, 0, 0}, {KindFilledEllipse, 300, 200, 150, 100},
-      {KindFillPattern, 6, 0, 0, 0}, {KindFilledEllipse, 20, 200, 200, 130}, {KindFilledEllipse, 250, 320, 0, 30}},
+     {Head,
+      {KindColour, 1, 0, 0, 0},
+      {KindFillPattern, 9, 0, 0, 0},
+      {KindFilledEllipse, 20, 20, 100, 60},
+      {KindFillPattern, 1, 0, 0, 0},
+      {KindColour, 13, 0, 0, 0},
+      {KindFilledEllipse, 200, 20, 60, 120},
+      {KindFillPattern, 10, 0, 0, 0},
+      {KindLineStyle, 0, 3, 0, 0},
+      {KindFilledEllipse, 300, 200, 150, 100},
+      {KindFillPattern, 6, 0, 0, 0},
+      {KindFilledEllipse, 20, 200, 200, 130},
+      {KindFilledEllipse, 250, 320, 0, 30}},
      {}},
     {"stroked_fonts",
      [] {
@@ -433,26 +555,44 @@ const RenderCase RenderCases[] = {
        for (int16_t font = 1; font <= 9; ++font) {
          r.push_back({KindFont, font, 0, 0, 0});
          r.push_back({KindCharSize, static_cast<int16_t>(1 + (font * 3) % 10), 0, 0, 0});
-         const Records text = Text(static_cast<int16_t>(5 + (font % 2) * 240), static_cast<int16_t>(font * 38 - 30),
-                                   "Font " + std::to_string(font) + " gjQ&");
+         const Records text =
+             Text(static_cast<int16_t>(5 + (font % 2) * 240), static_cast<int16_t>(font * 38 - 30),
+                  "Font " + std::to_string(font) + " gjQ&");
          r.insert(r.end(), text.begin(), text.end());
        }
        return r;
      }(),
      {}},
     {"flood_fills",
-     {Head, {KindColour, 1, 0, 0, 0}, {KindRectangle, 20, 20, 100, 100}, {KindFillPattern, 7, 0, 0, 0},
-      {KindFloodFill, 50, 50, 1, 0}, {KindEllipse, 200, 50, 100, 100}, {KindFillPattern, 9, 0, 0, 0},
-      {KindColour, 2, 0, 0, 0}, {KindFloodFill, 250, 100, 1, 0}, {KindFillPattern, 1, 0, 0, 0},
-      {KindColour, 14, 0, 0, 0}, {KindFloodFill, 400, 300, 1, 0}, {KindColour, 7, 0, 0, 0},
-      {KindFillPattern, 11, 0, 0, 0}, {KindFloodFill, 30, 30, 7, 0}},
+     {Head,
+      {KindColour, 1, 0, 0, 0},
+      {KindRectangle, 20, 20, 100, 100},
+      {KindFillPattern, 7, 0, 0, 0},
+      {KindFloodFill, 50, 50, 1, 0},
+      {KindEllipse, 200, 50, 100, 100},
+      {KindFillPattern, 9, 0, 0, 0},
+      {KindColour, 2, 0, 0, 0},
+      {KindFloodFill, 250, 100, 1, 0},
+      {KindFillPattern, 1, 0, 0, 0},
+      {KindColour, 14, 0, 0, 0},
+      {KindFloodFill, 400, 300, 1, 0},
+      {KindColour, 7, 0, 0, 0},
+      {KindFillPattern, 11, 0, 0, 0},
+      {KindFloodFill, 30, 30, 7, 0}},
      {}},
     // A fill whose region has thousands of holes, too large as a path: its
     // pixels are written from the finished canvas, under the lines after it.
     {"dense_fills",
-     {Head, {KindColour, 15, 0, 0, 0}, {KindFillPattern, 11, 0, 0, 0}, {KindFloodFill, 100, 100, 15, 0},
-      {KindColour, 14, 0, 0, 0}, {KindFillPattern, 10, 0, 0, 0}, {KindFloodFill, 101, 101, 15, 0},
-      {KindColour, 4, 0, 0, 0}, {KindLine, 0, 0, 300, 200}, {KindBar, 350, 250, 50, 50}},
+     {Head,
+      {KindColour, 15, 0, 0, 0},
+      {KindFillPattern, 11, 0, 0, 0},
+      {KindFloodFill, 100, 100, 15, 0},
+      {KindColour, 14, 0, 0, 0},
+      {KindFillPattern, 10, 0, 0, 0},
+      {KindFloodFill, 101, 101, 15, 0},
+      {KindColour, 4, 0, 0, 0},
+      {KindLine, 0, 0, 300, 200},
+      {KindBar, 350, 250, 50, 50}},
      {}},
 };
 
@@ -487,8 +627,8 @@ TEST_F(FileToolTest, RenderedPixelsAreTheProgramsCanvas) {
       EXPECT_EQ(DifferingPixels(png.pixels, canvas), 0);
       EXPECT_TRUE(png.pixels == canvas);
     }
-    const ToolRun screen = Run({"render", drawing.filename().string(), "-o", "screen.png", "--screen",
-                                "--library", c.library.empty() ? "none" : "icons"});
+    const ToolRun screen = Run({"render", drawing.filename().string(), "-o", "screen.png",
+                                "--screen", "--library", c.library.empty() ? "none" : "icons"});
     if (c.library.empty()) {
       EXPECT_EQ(screen.status, 2);   // the library named is missing
       continue;
@@ -502,7 +642,8 @@ TEST_F(FileToolTest, RenderedPixelsAreTheProgramsCanvas) {
   }
   // The drawings drew something beyond the empty canvas.
   EXPECT_FALSE(AllPixels(Canvas.CanvasLeft + 1, Canvas.CanvasTop + 1, Canvas.CanvasRight - 1,
-                         Canvas.CanvasBottom - 1, GetPixel(Canvas.CanvasLeft + 1, Canvas.CanvasTop + 1)));
+                         Canvas.CanvasBottom - 1,
+                         GetPixel(Canvas.CanvasLeft + 1, Canvas.CanvasTop + 1)));
 }
 
 // An SVG turned back into pixels by rsvg-convert, against the program's
@@ -544,8 +685,8 @@ class SvgToolTest : public FileToolTest {
   Rgba Convert(const std::string& svg, int width, int height) {
     fs::remove(Path("back.png"));
     const std::string convert = "cd " + Quote(folder_.string()) + " && rsvg-convert -w " +
-                                std::to_string(width) + " -h " + std::to_string(height) + " " + svg +
-                                " -o back.png 2>" + Quote(Path("rsvg.err").string());
+                                std::to_string(width) + " -h " + std::to_string(height) + " " +
+                                svg + " -o back.png 2>" + Quote(Path("rsvg.err").string());
     EXPECT_EQ(std::system(convert.c_str()), 0) << ReadText(Path("rsvg.err"));
     return ReadRgbaPng(Path("back.png"));
   }
@@ -601,10 +742,11 @@ TEST_F(SvgToolTest, VectorSvgConvertedBackShowsTheProgramsCanvas) {
 
       const int width = (x2 - x1 + 1) * shot.scale;
       const int height = (y2 - y1 + 1) * shot.scale;
-      EXPECT_NE(svg.find("width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
-                         "\" viewBox=\"" + std::to_string(x1) + " " + std::to_string(y1) + " " +
-                         std::to_string(x2 - x1 + 1) + " " + std::to_string(y2 - y1 + 1) + "\""),
-                std::string::npos);
+      EXPECT_NE(
+          svg.find("width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
+                   "\" viewBox=\"" + std::to_string(x1) + " " + std::to_string(y1) + " " +
+                   std::to_string(x2 - x1 + 1) + " " + std::to_string(y2 - y1 + 1) + "\""),
+          std::string::npos);
       const Rgba back = Convert("out.svg", width, height);
       ASSERT_EQ(back.width, width);
       ASSERT_EQ(back.height, height);
@@ -632,36 +774,67 @@ TEST_F(SvgToolTest, VectorSvgConvertedBackShowsTheProgramsCanvas) {
 TEST_F(SvgToolTest, EachRecordIsOneShapeOfItsKind) {
   struct ShapeCase {
     const char* name;
-    Records records;   // after the head and a colour record
+    Records records;                  // after the head and a colour record
     std::vector<std::string> parts;   // in the drawing's group, in this order
     int elements;                     // elements in the drawing's group
   };
   const ShapeCase cases[] = {
-      {"line", {{KindLine, 10, 10, 200, 100}}, {"<line x1=\"26\" x2=\"217\"", "transform=\"matrix(1 "}, 1},
+      {"line",
+       {{KindLine, 10, 10, 200, 100}},
+       {"<line x1=\"26\" x2=\"217\"", "transform=\"matrix(1 "},
+       1},
       {"steep_dashed",
        {{KindLineStyle, 3, 3, 0, 0}, {KindLine, 10, 300, 40, 10}},
-       {"<line x1=\"317\" x2=\"26\"", "stroke-width=\"3\" stroke-dasharray=\"5 3 5 3\""}, 1},
-      {"dotted", {{KindLineStyle, 1, 1, 0, 0}, {KindLine, 10, 10, 200, 10}}, {"stroke-dasharray=\"2 2 2 2 2 2 2 2\""}, 1},
-      {"centre", {{KindLineStyle, 2, 1, 0, 0}, {KindLine, 10, 10, 200, 10}}, {"stroke-dasharray=\"6 3 4 3\""}, 1},
+       {"<line x1=\"317\" x2=\"26\"", "stroke-width=\"3\" stroke-dasharray=\"5 3 5 3\""},
+       1},
+      {"dotted",
+       {{KindLineStyle, 1, 1, 0, 0}, {KindLine, 10, 10, 200, 10}},
+       {"stroke-dasharray=\"2 2 2 2 2 2 2 2\""},
+       1},
+      {"centre",
+       {{KindLineStyle, 2, 1, 0, 0}, {KindLine, 10, 10, 200, 10}},
+       {"stroke-dasharray=\"6 3 4 3\""},
+       1},
       // The user pattern the replay sets is 0: such a line draws nothing.
       {"user_pattern", {{KindLineStyle, 4, 1, 0, 0}, {KindLine, 10, 10, 200, 10}}, {}, 0},
       {"polyline",
-       {{KindPolylineStart, 10, 10, 0, 0}, {KindPolylineVertex, 50, 10, 0, 0}, {KindPolylineVertex, 50, 90, 0, 0}},
-       {"<line x1=\"26\"", "<line x1=\"26\""}, 2},
+       {{KindPolylineStart, 10, 10, 0, 0},
+        {KindPolylineVertex, 50, 10, 0, 0},
+        {KindPolylineVertex, 50, 90, 0, 0}},
+       {"<line x1=\"26\"", "<line x1=\"26\""},
+       2},
       {"rectangle", {{KindRectangle, 10, 10, 50, 30}}, {"<line", "<line", "<line", "<line"}, 4},
-      {"bar", {{KindFillPattern, 7, 0, 0, 0}, {KindBar, 10, 10, 50, 30}},
-       {"<rect x=\"26\" y=\"26\" width=\"51\" height=\"31\" fill=\"url(#fill7-15)\""}, 1},
-      {"ellipse", {{KindEllipse, 10, 10, 50, 30}}, {"<path d=\"M", "A25.52 15.52 ", "fill-rule=\"evenodd\""}, 1},
-      {"filled_ellipse", {{KindFillPattern, 9, 0, 0, 0}, {KindFilledEllipse, 10, 10, 50, 30}},
-       {"fill=\"url(#fill9-15)\"", "fill-rule=\"evenodd\""}, 2},
+      {"bar",
+       {{KindFillPattern, 7, 0, 0, 0}, {KindBar, 10, 10, 50, 30}},
+       {"<rect x=\"26\" y=\"26\" width=\"51\" height=\"31\" fill=\"url(#fill7-15)\""},
+       1},
+      {"ellipse",
+       {{KindEllipse, 10, 10, 50, 30}},
+       {"<path d=\"M", "A25.52 15.52 ", "fill-rule=\"evenodd\""},
+       1},
+      {"filled_ellipse",
+       {{KindFillPattern, 9, 0, 0, 0}, {KindFilledEllipse, 10, 10, 50, 30}},
+       {"fill=\"url(#fill9-15)\"", "fill-rule=\"evenodd\""},
+       2},
       {"bitmap_text", Text(10, 10, "Hi"), {"<g fill=\"#FFFFFF\"><path d=\"M"}, 2},
-      {"stroked_text", Join({{{KindFont, 3, 0, 0, 0}}, Text(10, 10, "Hi")}), {"<g fill=\"#FFFFFF\"><path d=\"M"}, -1},
-      {"flood_fill", {{KindRectangle, 10, 10, 50, 30}, {KindFillPattern, 7, 0, 0, 0}, {KindFloodFill, 20, 20, 15, 0}},
-       {"<line", "<path d=\"M27 27H76V56H27Z\" fill=\"url(#fill7-15)\""}, 5},
-      {"flood_fill_round_a_hole",
-       {{KindBar, 30, 20, 4, 4}, {KindRectangle, 10, 10, 50, 30}, {KindFillPattern, 1, 0, 0, 0}, {KindColour, 2, 0, 0, 0},
+      {"stroked_text",
+       Join({{{KindFont, 3, 0, 0, 0}}, Text(10, 10, "Hi")}),
+       {"<g fill=\"#FFFFFF\"><path d=\"M"},
+       -1},
+      {"flood_fill",
+       {{KindRectangle, 10, 10, 50, 30},
+        {KindFillPattern, 7, 0, 0, 0},
         {KindFloodFill, 20, 20, 15, 0}},
-       {"<path d=\"M27 27H76V56H27ZM46 36V41H51V36Z\" fill=\"#00AA00\""}, 6},
+       {"<line", "<path d=\"M27 27H76V56H27Z\" fill=\"url(#fill7-15)\""},
+       5},
+      {"flood_fill_round_a_hole",
+       {{KindBar, 30, 20, 4, 4},
+        {KindRectangle, 10, 10, 50, 30},
+        {KindFillPattern, 1, 0, 0, 0},
+        {KindColour, 2, 0, 0, 0},
+        {KindFloodFill, 20, 20, 15, 0}},
+       {"<path d=\"M27 27H76V56H27ZM46 36V41H51V36Z\" fill=\"#00AA00\""},
+       6},
   };
   for (const ShapeCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -674,7 +847,8 @@ TEST_F(SvgToolTest, EachRecordIsOneShapeOfItsKind) {
     std::string group = svg.substr(start, svg.rfind("</g>") - start);
     // A fill pattern is defined where it is first used: its definition is
     // no shape of the record.
-    for (size_t defs = group.find("<defs>"); defs != std::string::npos; defs = group.find("<defs>")) {
+    for (size_t defs = group.find("<defs>"); defs != std::string::npos;
+         defs = group.find("<defs>")) {
       group.erase(defs, group.find("</defs>", defs) + 7 - defs);
     }
     size_t at = 0;
@@ -689,8 +863,10 @@ TEST_F(SvgToolTest, EachRecordIsOneShapeOfItsKind) {
     for (size_t i = group.find('<', 1); i != std::string::npos; i = group.find('<', i + 1)) {
       if (group[i + 1] != '/') ++elements;
     }
-    if (c.elements >= 0) EXPECT_EQ(elements, static_cast<size_t>(c.elements)) << group;
-    else EXPECT_GT(elements, 3u) << group;   // a stroked text: its group and a path per stroke
+    if (c.elements >= 0)
+      EXPECT_EQ(elements, static_cast<size_t>(c.elements)) << group;
+    else
+      EXPECT_GT(elements, 3u) << group;   // a stroked text: its group and a path per stroke
   }
 }
 
@@ -733,7 +909,8 @@ TEST_F(FileToolTest, SvgOfTheShapesIsBoundedByTheDrawing) {
   constexpr uintmax_t PatternDefinitions = 12 * 16 * 600;
   const std::string many(255, 'W');
   const Records settings = {Head, {KindColour, 15, 1, 0, 0}};
-  const Records dense = Join({settings, {{KindFillPattern, 11, 0, 0, 0}, {KindFloodFill, 100, 100, 15, 0}}});
+  const Records dense =
+      Join({settings, {{KindFillPattern, 11, 0, 0, 0}, {KindFloodFill, 100, 100, 15, 0}}});
   struct BoundCase {
     const char* name;
     Records drawing;
@@ -744,14 +921,23 @@ TEST_F(FileToolTest, SvgOfTheShapesIsBoundedByTheDrawing) {
       // A fill that changes no pixel adds nothing.
       {"repeated_fills", Join({dense, Records(300, {KindFloodFill, 101, 101, 15, 0})}), dense, -1},
       // Characters wholly outside the canvas add nothing.
-      {"long_texts", Join({settings, {{KindFont, 4, 0, 0, 0}, {KindCharSize, 10, 0, 0, 0}}, Texts(40, 10, 20, many)}),
-       Join({settings, {{KindFont, 4, 0, 0, 0}, {KindCharSize, 10, 0, 0, 0}}, Texts(40, 10, 20, many.substr(0, 12))}),
+      {"long_texts",
+       Join({settings,
+             {{KindFont, 4, 0, 0, 0}, {KindCharSize, 10, 0, 0, 0}},
+             Texts(40, 10, 20, many)}),
+       Join({settings,
+             {{KindFont, 4, 0, 0, 0}, {KindCharSize, 10, 0, 0, 0}},
+             Texts(40, 10, 20, many.substr(0, 12))}),
        -1},
-      {"texts_outside", Join({settings, {{KindFont, 1, 0, 0, 0}, {KindCharSize, 4, 0, 0, 0}}, Texts(40, 3000, 20, many)}),
+      {"texts_outside",
+       Join({settings,
+             {{KindFont, 1, 0, 0, 0}, {KindCharSize, 4, 0, 0, 0}},
+             Texts(40, 3000, 20, many)}),
        settings, -1},
       // Fills that change every pixel of a region with thousands of holes.
       {"alternating_dense_fills",
-       Join({dense, [] {
+       Join({dense,
+             [] {
                Records r;
                for (int16_t i = 0; i < 40; ++i) {
                  r.push_back({KindFillPattern, static_cast<int16_t>(9 + i % 2), 0, 0, 0});
@@ -759,7 +945,8 @@ TEST_F(FileToolTest, SvgOfTheShapesIsBoundedByTheDrawing) {
                }
                return r;
              }()}),
-       {}, static_cast<int>(dense.size())},
+       {},
+       static_cast<int>(dense.size())},
   };
   const auto size_of = [&](const std::string& file, const std::vector<std::string>& options) {
     std::vector<std::string> args = {"render", file, "-o", "out.svg"};
@@ -833,15 +1020,16 @@ TEST_F(FileToolTest, SvgOfTheEmptyCanvasIsFiveRectangles) {
   ASSERT_NE(frame, panel);
 
   constexpr int scale = 2;
-  const ToolRun run = Run({"render", "drawing", "-o", "out.svg", "--pixels", "--scale", std::to_string(scale)});
+  const ToolRun run =
+      Run({"render", "drawing", "-o", "out.svg", "--pixels", "--scale", std::to_string(scale)});
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string svg = ReadText(Path("out.svg"));
   const int w = r - l + 1, h = b - t + 1;
   const auto rect = [&](int x, int y, int width, int height, uint8_t colour) {
     char text[128];
-    std::snprintf(text, sizeof text, "<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\" fill=\"#%06X\"/>",
-                  x * scale, y * scale, width * scale, height * scale,
-                  static_cast<unsigned>(Palette[colour]));
+    std::snprintf(text, sizeof text,
+                  "<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\" fill=\"#%06X\"/>", x * scale,
+                  y * scale, width * scale, height * scale, static_cast<unsigned>(Palette[colour]));
     return std::string(text);
   };
   for (const std::string& expected :
@@ -850,7 +1038,8 @@ TEST_F(FileToolTest, SvgOfTheEmptyCanvasIsFiveRectangles) {
     EXPECT_NE(svg.find(expected), std::string::npos) << expected << "\n" << svg;
   }
   size_t rects = 0;
-  for (size_t at = svg.find("<rect"); at != std::string::npos; at = svg.find("<rect", at + 1)) ++rects;
+  for (size_t at = svg.find("<rect"); at != std::string::npos; at = svg.find("<rect", at + 1))
+    ++rects;
   EXPECT_EQ(rects, 5u) << svg.substr(0, 2000);
   EXPECT_EQ(StrayFiles({"drawing", "out.svg"}), std::vector<std::string>{});
 }
@@ -877,9 +1066,15 @@ TEST_F(FileToolTest, BadOptionsAndOutputsFailWithOneLineAndNoFile) {
       {"render_without_output", {"render", "drawing"}, 3, "render needs -o"},
       {"not_png", {"render", "drawing", "-o", "out.gif"}, 3, "must be a .png or .svg"},
       {"svg_without_name", {"render", "drawing", "-o", ".svg"}, 3, "must be a .png or .svg"},
-      {"pixels_with_png", {"render", "drawing", "-o", "out.png", "--pixels"}, 3, "--pixels goes with an .svg"},
+      {"pixels_with_png",
+       {"render", "drawing", "-o", "out.png", "--pixels"},
+       3,
+       "--pixels goes with an .svg"},
       {"svg_scale_large", {"render", "drawing", "-o", "out.svg", "--scale", "17"}, 3, "--scale"},
-      {"svg_missing_folder", {"render", "drawing", "-o", "no/such/out.svg"}, 4, "cannot be written"},
+      {"svg_missing_folder",
+       {"render", "drawing", "-o", "no/such/out.svg"},
+       4,
+       "cannot be written"},
       {"svg_output_is_folder", {"render", "drawing", "-o", "folder.svg"}, 4, "cannot be written"},
       {"scale_zero", {"render", "drawing", "-o", "out.png", "--scale", "0"}, 3, "--scale"},
       {"scale_word", {"render", "drawing", "-o", "out.png", "--scale", "big"}, 3, "--scale"},
@@ -928,7 +1123,9 @@ TEST_F(FileToolTest, RenderWritesItsOutputAsASaveWould) {
          std::ofstream(Path("ro.png")) << old;
          fs::permissions(Path("ro.png"), fs::perms(0444));
        },
-       {"render", "in.dat", "-o", "ro.png"}, 4, "may not be written",
+       {"render", "in.dat", "-o", "ro.png"},
+       4,
+       "may not be written",
        [&] {
          EXPECT_EQ(ReadText(Path("ro.png")), old);
          EXPECT_EQ(ModeOf(Path("ro.png")), 0444u);
@@ -940,7 +1137,9 @@ TEST_F(FileToolTest, RenderWritesItsOutputAsASaveWould) {
          fs::permissions(Path("real.png"), fs::perms(0600));
          fs::create_symlink("real.png", Path("link.png"));
        },
-       {"render", "in.dat", "-o", "link.png"}, 0, "",
+       {"render", "in.dat", "-o", "link.png"},
+       0,
+       "",
        [&] {
          EXPECT_TRUE(fs::is_symlink(Path("link.png")));
          EXPECT_TRUE(ReadPng(Path("real.png")).ok);
@@ -951,32 +1150,42 @@ TEST_F(FileToolTest, RenderWritesItsOutputAsASaveWould) {
          std::ofstream(Path("shared.svg")) << old;
          fs::permissions(Path("shared.svg"), fs::perms(0664));
        },
-       {"render", "in.dat", "-o", "shared.svg"}, 0, "",
+       {"render", "in.dat", "-o", "shared.svg"},
+       0,
+       "",
        [&] {
          EXPECT_NE(ReadText(Path("shared.svg")).find("<svg"), std::string::npos);
          EXPECT_EQ(ModeOf(Path("shared.svg")), 0664u);
        }},
       {"own_input_is_refused",
        [&] { WriteRecords(Path("self.png"), drawing); },
-       {"render", "self.png", "-o", "self.png"}, 4, "it is the file self.png",
+       {"render", "self.png", "-o", "self.png"},
+       4,
+       "it is the file self.png",
        [&] { EXPECT_EQ(ReadText(Path("self.png")).size(), 30u); }},
       {"input_through_a_link_is_refused",
        [&] {
          WriteRecords(Path("self.svg"), drawing);
          fs::create_symlink("self.svg", Path("alias.svg"));
        },
-       {"render", "self.svg", "-o", "alias.svg"}, 4, "it is the file self.svg",
+       {"render", "self.svg", "-o", "alias.svg"},
+       4,
+       "it is the file self.svg",
        [&] { EXPECT_EQ(ReadText(Path("self.svg")).size(), 30u); }},
       {"input_under_another_name_is_refused",
        [&] {
          WriteRecords(Path("first.dat"), drawing);
          fs::create_hard_link(Path("first.dat"), Path("second.png"));
        },
-       {"render", "first.dat", "-o", "second.png"}, 4, "it is the file first.dat",
+       {"render", "first.dat", "-o", "second.png"},
+       4,
+       "it is the file first.dat",
        [&] { EXPECT_EQ(ReadText(Path("second.png")).size(), 30u); }},
       {"library_is_refused",
        [&] { WriteRecords(Path("lib.svg"), {Head}); },
-       {"render", "in.dat", "--library", "lib.svg", "-o", "lib.svg"}, 4, "it is the file lib.svg",
+       {"render", "in.dat", "--library", "lib.svg", "-o", "lib.svg"},
+       4,
+       "it is the file lib.svg",
        [&] { EXPECT_EQ(ReadText(Path("lib.svg")).size(), 10u); }},
   };
   for (const OutputCase& c : cases) {
@@ -1017,7 +1226,8 @@ class ToolElsewhereTest : public FileToolTest {
 
 TEST_F(ToolElsewhereTest, RenderFindsTheDataFilesBesideTheToolFromAnyFolder) {
   CopyDataBesideTheTool();
-  Write("drawing", {Head, Colour15, {KindLine, 1, 1, 150, 90}, {KindFilledEllipse, 60, 40, 90, 50}});
+  Write("drawing",
+        {Head, Colour15, {KindLine, 1, 1, 150, 90}, {KindFilledEllipse, 60, 40, 90, 50}});
   ASSERT_EQ(Run({"render", "drawing", "-o", "here.png"}).status, 0);
   const ToolRun run =
       RunIn(Path("empty"), tool(), {"render", Path("drawing").string(), "-o", "there.png"});
@@ -1031,8 +1241,10 @@ TEST_F(ToolElsewhereTest, RenderWithoutTheDataFilesNamesTheFoldersLookedIn) {
   EXPECT_EQ(run.status, 4);
   const std::string bin = fs::canonical(Path("bin")).string();
   const std::string share = fs::canonical(folder_).string() + "/share/vgadraw";
-  EXPECT_EQ(run.err, "vgadraw-file: render needs vgadraw's data file icons.dat, which is in none of "
-                     "the current folder, " + share + ", " + bin + "\n");
+  EXPECT_EQ(run.err,
+            "vgadraw-file: render needs vgadraw's data file icons.dat, which is in none of "
+            "the current folder, " +
+                share + ", " + bin + "\n");
   EXPECT_FALSE(fs::exists(Path("empty") / "out.png"));
 }
 
@@ -1041,7 +1253,8 @@ TEST_F(ToolElsewhereTest, RenderOfManyFilesWithoutTheDataFilesMakesNoFolder) {
   Write("d2", {Head, Colour15});
   const ToolRun run = RunIn(Path("empty"), tool(), {"render", "../d1", "../d2", "-d", "out"});
   EXPECT_EQ(run.status, 4);
-  EXPECT_NE(run.err.find("render needs vgadraw's data file icons.dat, which is in none of"), std::string::npos)
+  EXPECT_NE(run.err.find("render needs vgadraw's data file icons.dat, which is in none of"),
+            std::string::npos)
       << run.err;
   EXPECT_FALSE(fs::exists(Path("empty") / "out"));
 }
@@ -1053,7 +1266,8 @@ TEST_F(ToolElsewhereTest, TheDataFilesOfTheCurrentFolderWin) {
   const ToolRun run = RunIn(Path("empty"), tool(), {"render", "../drawing", "-o", "out.png"});
   EXPECT_EQ(run.status, 100) << "the short layout here is read, not the one beside the tool";
   EXPECT_NE(run.out.find("Runtime error 100: read desktop layout \"desktop.inf\""),
-            std::string::npos) << run.out;
+            std::string::npos)
+      << run.out;
 }
 
 TEST_F(ToolElsewhereTest, RenderNeverWritesOverAFileTheToolUses) {
@@ -1064,11 +1278,8 @@ TEST_F(ToolElsewhereTest, RenderNeverWritesOverAFileTheToolUses) {
     const char* link;
     const char* target;
   } cases[] = {
-      {"layout.png", "desktop.inf"},
-      {"icons.svg", "icons.dat"},
-      {"program.png", "vgadraw-file"},
-      {"font.svg", "TRIP.CHR"},
-      {"font.png", "EURO.CHR"},
+      {"layout.png", "desktop.inf"}, {"icons.svg", "icons.dat"}, {"program.png", "vgadraw-file"},
+      {"font.svg", "TRIP.CHR"},      {"font.png", "EURO.CHR"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.link);
@@ -1109,9 +1320,9 @@ TEST_F(FileToolTest, DamagedFilesAreRefusedWithTheStoresReason) {
     // The program itself refuses it the same way.
     EXPECT_EQ(LoadList(DrawingListNumber, Path(c.file).string()), c.result);
     const std::string reason = std::string(c.file) + ": " + FileResultText(c.result);
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"check", c.file}, {"list", c.file},
-          {"render", c.file, "-o", "out.png"}}) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"check", c.file},
+                                                 {"list", c.file},
+                                                 {"render", c.file, "-o", "out.png"}}) {
       const ToolRun run = Run(args);
       EXPECT_EQ(run.status, 2) << args[0];
       EXPECT_EQ(run.err, "vgadraw-file: " + reason + "\n") << args[0];
@@ -1137,10 +1348,17 @@ TEST_F(FileToolTest, HandWrittenTextDrawingRendersAsTheProgramDrawsIt) {
                                       "font 2\n"
                                       "character-size 3\n"
                                       "text 60 330 \"Hello, file\"\n";
-  const Records expected = Join({{Head, Colour15, Solid, {KindColour, 4, 0, 0, 0}, {KindBar, 100, 200, 120, 80},
-                                  {KindColour, 14, 0, 0, 0}, {KindFilledEllipse, 300, 40, 60, 60},
-                                  {KindLineStyle, 0, 3, 0, 0}, {KindLine, 50, 300, 400, 300},
-                                  {KindFont, 2, 0, 0, 0}, {KindCharSize, 3, 0, 0, 0}},
+  const Records expected = Join({{Head,
+                                  Colour15,
+                                  Solid,
+                                  {KindColour, 4, 0, 0, 0},
+                                  {KindBar, 100, 200, 120, 80},
+                                  {KindColour, 14, 0, 0, 0},
+                                  {KindFilledEllipse, 300, 40, 60, 60},
+                                  {KindLineStyle, 0, 3, 0, 0},
+                                  {KindLine, 50, 300, 400, 300},
+                                  {KindFont, 2, 0, 0, 0},
+                                  {KindCharSize, 3, 0, 0, 0}},
                                  Text(60, 330, "Hello, file")});
   const fs::path made = Write("expected.dat", expected);
   const ToolRun build = Run({"build", "house.txt", "-o", "house.dat"});
@@ -1154,10 +1372,11 @@ TEST_F(FileToolTest, HandWrittenTextDrawingRendersAsTheProgramDrawsIt) {
   RepaintCanvas();
   const Decoded png = ReadPng(Path("house.png"));
   ASSERT_TRUE(png.ok);
-  EXPECT_TRUE(png.pixels == Crop(Canvas.CanvasLeft, Canvas.CanvasTop, Canvas.CanvasRight, Canvas.CanvasBottom, 1));
+  EXPECT_TRUE(png.pixels == Crop(Canvas.CanvasLeft, Canvas.CanvasTop, Canvas.CanvasRight,
+                                 Canvas.CanvasBottom, 1));
   const int width = Canvas.CanvasRight - Canvas.CanvasLeft + 1;
   EXPECT_EQ(png.pixels[static_cast<size_t>(240 * width + 160)], 4);   // inside the bar
   EXPECT_EQ(png.pixels[static_cast<size_t>(70 * width + 330)], 14);   // inside the sun
 }
 
-}  // namespace
+}   // namespace

@@ -24,23 +24,43 @@ std::vector<int> Codes(const char* key, bool control) {
 
 TEST(WebKeys, EveryKeyGivesItsCodesAndOthersNone) {
   const KeyCase cases[] = {
-      {"a", false, {'a'}},          {"Z", false, {'Z'}},          {" ", false, {' '}},
-      {"~", false, {'~'}},          {"0", false, {'0'}},
-      {"Enter", false, {KeyEnter}}, {"Backspace", false, {KeyBackspace}},
-      {"Escape", false, {KeyEscape}}, {"Tab", false, {KeyTab}},
-      {"ArrowUp", false, {0, ScanUp}}, {"ArrowDown", false, {0, ScanDown}},
-      {"ArrowLeft", false, {0, ScanLeft}}, {"ArrowRight", false, {0, ScanRight}},
-      {"Home", false, {0, ScanHome}}, {"End", false, {0, ScanEnd}},
-      {"PageUp", false, {0, ScanPageUp}}, {"PageDown", false, {0, ScanPageDown}},
-      {"Insert", false, {0, ScanInsert}}, {"Delete", false, {0, ScanDelete}},
-      {"F1", false, {0, ScanF1}},   {"F9", false, {0, ScanF1 + 8}}, {"F10", false, {0, ScanF10}},
+      {"a", false, {'a'}},
+      {"Z", false, {'Z'}},
+      {" ", false, {' '}},
+      {"~", false, {'~'}},
+      {"0", false, {'0'}},
+      {"Enter", false, {KeyEnter}},
+      {"Backspace", false, {KeyBackspace}},
+      {"Escape", false, {KeyEscape}},
+      {"Tab", false, {KeyTab}},
+      {"ArrowUp", false, {0, ScanUp}},
+      {"ArrowDown", false, {0, ScanDown}},
+      {"ArrowLeft", false, {0, ScanLeft}},
+      {"ArrowRight", false, {0, ScanRight}},
+      {"Home", false, {0, ScanHome}},
+      {"End", false, {0, ScanEnd}},
+      {"PageUp", false, {0, ScanPageUp}},
+      {"PageDown", false, {0, ScanPageDown}},
+      {"Insert", false, {0, ScanInsert}},
+      {"Delete", false, {0, ScanDelete}},
+      {"F1", false, {0, ScanF1}},
+      {"F9", false, {0, ScanF1 + 8}},
+      {"F10", false, {0, ScanF10}},
       // Control with a letter: its control code, of either case.
-      {"c", true, {3}},             {"Z", true, {26}},
+      {"c", true, {3}},
+      {"Z", true, {26}},
       // Nothing for these: they stay the browser's.
-      {"F11", false, {}},           {"F12", false, {}},           {"F", false, {'F'}},
-      {"F0", false, {}},            {"F100", false, {}},          {"1", true, {}},
-      {"Shift", false, {}},         {"Dead", false, {}},          {"\xC3\xA9", false, {}},
-      {"", false, {}},              {"Unidentified", false, {}},
+      {"F11", false, {}},
+      {"F12", false, {}},
+      {"F", false, {'F'}},
+      {"F0", false, {}},
+      {"F100", false, {}},
+      {"1", true, {}},
+      {"Shift", false, {}},
+      {"Dead", false, {}},
+      {"\xC3\xA9", false, {}},
+      {"", false, {}},
+      {"Unidentified", false, {}},
   };
   for (const KeyCase& c : cases) {
     EXPECT_EQ(Codes(c.key, c.control), c.codes)
@@ -48,4 +68,4 @@ TEST(WebKeys, EveryKeyGivesItsCodesAndOthersNone) {
   }
 }
 
-}  // namespace
+}   // namespace

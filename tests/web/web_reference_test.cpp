@@ -33,7 +33,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The points of the session, shared with the browser test by value.
-constexpr uint16_t AwayX = 600, AwayY = 450;      // off the canvas, icons and menu
+constexpr uint16_t AwayX = 600, AwayY = 450;   // off the canvas, icons and menu
 constexpr uint16_t ConfirmOkX = 240, ConfirmOkY = 260;
 constexpr uint16_t FormOkX = 241, FormOkY = 330;
 constexpr int FillShapeItem = 1;
@@ -50,7 +50,8 @@ void Leave() { ScriptMouse(AwayX, AwayY, NoButton, 40); }
 
 fs::path OutputFolder() {
   const char* named = std::getenv("VGADRAW_WEB_REFERENCE_DIR");
-  fs::path folder = named && *named ? fs::path(named) : fs::path(testing::TempDir()) / "web_reference";
+  fs::path folder =
+      named && *named ? fs::path(named) : fs::path(testing::TempDir()) / "web_reference";
   fs::create_directories(folder);
   return folder;
 }
@@ -130,8 +131,10 @@ TEST_F(SessionTest, TheBrowserSessionDrawsFourObjectsAndSavesThemInIconMode) {
   LoadDrawingFile(FileName);
   const std::vector<ObjectRecord> loaded = DrawingRecords();
   ASSERT_GE(loaded.size(), drawing.size());
-  EXPECT_EQ(std::vector<ObjectRecord>(loaded.begin(), loaded.begin() + static_cast<long>(drawing.size())),
-            drawing) << "the records loaded at start";
+  EXPECT_EQ(
+      std::vector<ObjectRecord>(loaded.begin(), loaded.begin() + static_cast<long>(drawing.size())),
+      drawing)
+      << "the records loaded at start";
   WriteScreen(folder / "drawing.txt", ScreenPixels());
   fs::remove(FileName);
 }
@@ -182,4 +185,4 @@ TEST_F(SessionTest, ADamagedFileLoadedInIconModeShowsWhyAndLeavesTheScreen) {
   WriteScreen(folder / "open-failed.txt", open_failed);
 }
 
-}  // namespace
+}   // namespace

@@ -43,7 +43,7 @@ bool DecodeChar(const uint8_t* data, size_t start, size_t end, StrokedFont& font
     bool op1 = data[p] & 0x80;
     bool op2 = data[p + 1] & 0x80;
     if (!op1 && !op2) break;
-    if (!op1) continue;             // the unused scan command
+    if (!op1) continue;   // the unused scan command
     if (++count > MaxStrokesPerChar) return false;
     font.points.push_back({Signed7(data[p]), Signed7(data[p + 1]), op2});
   }
@@ -97,7 +97,7 @@ bool Parse(const uint8_t* data, size_t size, StrokedFont& font) {
   return true;
 }
 
-}  // namespace
+}   // namespace
 
 bool ParseChrFont(const uint8_t* data, size_t size, StrokedFont& font) {
   Clear(font);

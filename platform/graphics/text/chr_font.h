@@ -25,12 +25,12 @@ struct StrokePoint {
 };
 
 struct StrokedFont {
-  char name[5];              // the 4-letter name from the file header, NUL-ended
+  char name[5];   // the 4-letter name from the file header, NUL-ended
   uint8_t first_char;
   uint16_t char_count;
-  int8_t cap;                // origin to the top of the capitals, in font units, y up
-  int8_t baseline;           // origin to the baseline
-  int8_t descender;          // origin to the bottom of the descenders
+  int8_t cap;         // origin to the top of the capitals, in font units, y up
+  int8_t baseline;    // origin to the baseline
+  int8_t descender;   // origin to the bottom of the descenders
   // Indexed by character code; characters the font does not define, and
   // code 0, have width 0 and no points.
   uint8_t width[256];

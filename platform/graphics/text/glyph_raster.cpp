@@ -17,7 +17,8 @@ struct Point {
 using PixelKey = uint64_t;
 constexpr uint32_t SignBias = 0x80000000u;
 PixelKey KeyOf(int32_t x, int32_t y) {
-  return PixelKey{static_cast<uint32_t>(y) ^ SignBias} << 32 | (static_cast<uint32_t>(x) ^ SignBias);
+  return PixelKey{static_cast<uint32_t>(y) ^ SignBias} << 32 |
+         (static_cast<uint32_t>(x) ^ SignBias);
 }
 Point PointOf(PixelKey key) {
   return {static_cast<int32_t>(static_cast<uint32_t>(key) ^ SignBias),
@@ -108,7 +109,8 @@ void AddSegment(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 void AddRun(Point start, int32_t len) {
   int k = len >= 8 ? 3 : len >= 4 ? 2 : len >= 2 ? 1 : 0;
   int32_t width = int32_t{1} << k;
-  for (int32_t i = 0; i + width < len; i += width) Cache.stores[k].push_back({start.x + i, start.y});
+  for (int32_t i = 0; i + width < len; i += width)
+    Cache.stores[k].push_back({start.x + i, start.y});
   Cache.stores[k].push_back({start.x + len - width, start.y});
 }
 
@@ -167,7 +169,7 @@ void Build(const StrokedFont& font, StrokeScale scale, unsigned char c, int phas
   }
 }
 
-}  // namespace
+}   // namespace
 
 void AppendGlyphSegments(const StrokedFont& font, int size, unsigned char c, int phase,
                          std::vector<GlyphSegment>& segments) {
@@ -181,14 +183,21 @@ const GlyphAdvance* GlyphAdvancesFor(const StrokedFont& font, int size) {
   return Cache.advance;
 }
 
-void GlyphRasterFor(const StrokedFont& font, int size, unsigned char c, int phase, GlyphRaster& raster) {
+void GlyphRasterFor(const StrokedFont& font, int size, unsigned char c, int phase,
+                    GlyphRaster& raster) {
   if (Cache.font != &font || Cache.size != size) Reset(&font, size);
   StrokeScale scale = StrokeScaleFor(size);
   if (phase < 0 || phase >= scale.den) phase = phase < 0 ? 0 : phase % scale.den;
   Entry& e = Cache.entry[c][phase];
   if (!e.built) Build(font, scale, c, phase, e);
-  raster = {Cache.offsets.data() + e.first, Cache.places.data() + e.first,
-            {e.count[0], e.count[1], e.count[2], e.count[3]}, e.total, e.left, e.top, e.right, e.bottom};
+  raster = {Cache.offsets.data() + e.first,
+            Cache.places.data() + e.first,
+            {e.count[0], e.count[1], e.count[2], e.count[3]},
+            e.total,
+            e.left,
+            e.top,
+            e.right,
+            e.bottom};
 }
 
 void ForgetGlyphRasters() {

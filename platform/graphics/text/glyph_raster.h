@@ -64,7 +64,8 @@ void AppendGlyphSegments(const StrokedFont& font, int size, unsigned char c, int
 // The pixels of character c of font at size 1..10 with origin phase
 // 0 <= phase < den. Switching to another font or size drops the rasters
 // kept so far.
-void GlyphRasterFor(const StrokedFont& font, int size, unsigned char c, int phase, GlyphRaster& raster);
+void GlyphRasterFor(const StrokedFont& font, int size, unsigned char c, int phase,
+                    GlyphRaster& raster);
 
 // The advance of each character code of font at size 1..10, valid until
 // another font or size is asked for; switches font and size as

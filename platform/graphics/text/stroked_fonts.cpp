@@ -40,7 +40,7 @@ bool ReadFontFile(const char* name, std::vector<uint8_t>& bytes) {
   return true;
 }
 
-}  // namespace
+}   // namespace
 
 const char* StrokedFontFileName(int font) {
   return font >= FirstStrokedFont && font <= LastStrokedFont ? FileNames[font] : nullptr;

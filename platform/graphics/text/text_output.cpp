@@ -8,12 +8,12 @@
 #include <cstddef>
 #include <cstring>
 
+#include "platform/graphics/device_state.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/text/bitmap_font.h"
 #include "platform/graphics/text/glyph_raster.h"
 #include "platform/graphics/text/stroke_scale.h"
 #include "platform/graphics/text/text_style.h"
-#include "platform/graphics/device_state.h"
 
 namespace {
 
@@ -121,7 +121,8 @@ void DrawWholeBitmapChar(uint8_t* cell, const uint8_t* glyph, uint64_t paint) {
 // origin row or right of its origin column.
 template <typename Word>
 void StoreAll(uint8_t* screen, ptrdiff_t base, const int32_t* offsets, uint32_t count, Word paint) {
-  for (uint32_t i = 0; i < count; ++i) std::memcpy(screen + (base + offsets[i]), &paint, sizeof paint);
+  for (uint32_t i = 0; i < count; ++i)
+    std::memcpy(screen + (base + offsets[i]), &paint, sizeof paint);
 }
 
 // Stores the colour over each character's raster, clipped to the window.
@@ -132,7 +133,8 @@ void StoreAll(uint8_t* screen, ptrdiff_t base, const int32_t* offsets, uint32_t 
   // and between 63 units above and 64 below the origin.
   int64_t reach = ScaleUnits(64, scale) + 1;
   const Window w = ClipWindow();
-  if (y + ScaleUnits(font.cap + 64, scale) < w.top || y + ScaleUnits(font.cap - 63, scale) >= w.bottom) {
+  if (y + ScaleUnits(font.cap + 64, scale) < w.top ||
+      y + ScaleUnits(font.cap - 63, scale) >= w.bottom) {
     return;
   }
   // The window's top and bottom edges from the text's origin row.
@@ -186,7 +188,7 @@ void StoreAll(uint8_t* screen, ptrdiff_t base, const int32_t* offsets, uint32_t 
   }
 }
 
-}  // namespace
+}   // namespace
 
 void OutTextXY(int16_t x, int16_t y, std::string_view text) {
   const StrokedFont* font;

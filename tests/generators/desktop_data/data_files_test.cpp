@@ -64,8 +64,8 @@ int Gap(const IconSquare& a, const IconSquare& b) {
 }
 
 bool OverlapsKeepOut(const IconSquare& icon) {
-  return icon.x <= KeepOutRight && icon.x + icon.size >= KeepOutLeft &&
-         icon.y <= KeepOutBottom && icon.y + icon.size >= KeepOutTop;
+  return icon.x <= KeepOutRight && icon.x + icon.size >= KeepOutLeft && icon.y <= KeepOutBottom &&
+         icon.y + icon.size >= KeepOutTop;
 }
 
 // Walks a picture as the desktop draws it: the commands found, and a
@@ -190,4 +190,4 @@ TEST(DataFiles, HoldTheWordsOfTheirSourcesLowByteFirst) {
             std::vector<int16_t>(layout.begin(), layout.end()));
 }
 
-}  // namespace
+}   // namespace

@@ -53,8 +53,8 @@ TEST(IconSource, WritesMovesAndLinesFromThePictureStart) {
 TEST(IconSource, NinetyEightCommandsFillTheCommandPositions) {
   IconSetWordArray pictures;
   std::string error;
-  ASSERT_TRUE(ParseIconSet("icon 0 full\n" + CommandLines(98) + EmptyIcons(1), "t.txt", pictures,
-                           error))
+  ASSERT_TRUE(
+      ParseIconSet("icon 0 full\n" + CommandLines(98) + EmptyIcons(1), "t.txt", pictures, error))
       << error;
   EXPECT_EQ(pictures[0][291], LineWord);
   EXPECT_EQ(pictures[0][293], 20 + 97);
@@ -232,4 +232,4 @@ TEST_F(Generator, FailsOnAMissingSource) {
   EXPECT_FALSE(std::filesystem::exists(Path("icons.dat")));
 }
 
-}  // namespace
+}   // namespace

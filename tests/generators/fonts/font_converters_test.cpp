@@ -44,7 +44,8 @@ TEST(JhfReader, RecordsMayContinueOnTheNextLine) {
   std::vector<HersheyGlyph> whole, wrapped;
   std::string error;
   ASSERT_TRUE(ParseJhf(Glyphs, whole, error));
-  ASSERT_TRUE(ParseJhf("    1  1JZ\r\n    2  6MWMFW[\r\n RRFR[\r\n\r\n    3  3NVN[R_", wrapped, error))
+  ASSERT_TRUE(
+      ParseJhf("    1  1JZ\r\n    2  6MWMFW[\r\n RRFR[\r\n\r\n    3  3NVN[R_", wrapped, error))
       << error;
   ASSERT_EQ(wrapped.size(), whole.size());
   for (size_t i = 0; i < whole.size(); ++i) {
@@ -81,7 +82,8 @@ TEST(ChrWriter, RoundTripsThroughTheDeviceReader) {
   std::string error;
   ASSERT_TRUE(ParseJhf(Glyphs, glyphs, error));
   std::vector<uint8_t> file;
-  ASSERT_TRUE(BuildChrFont(glyphs, {"TEST", "a test font", 21, 1, 1, 32, 34}, file, error)) << error;
+  ASSERT_TRUE(BuildChrFont(glyphs, {"TEST", "a test font", 21, 1, 1, 32, 34}, file, error))
+      << error;
   ASSERT_GE(DescentLimit(21), 4) << "the fixture's descent must fit uncompressed";
 
   StrokedFont font;
@@ -123,8 +125,7 @@ TEST(ChrWriter, FitsUnrulyGlyphsIntoTheTextBox) {
   std::string error;
   // 32: from the cap 12 below the baseline; 33: 8 above the capitals down to
   // the baseline; 34: a stroke starting 3 left of the left margin.
-  ASSERT_TRUE(ParseJhf("    1  3NVRFRg\n    2  3NVR>R[\n    3  3NVK[V[\n", glyphs, error))
-      << error;
+  ASSERT_TRUE(ParseJhf("    1  3NVRFRg\n    2  3NVR>R[\n    3  3NVK[V[\n", glyphs, error)) << error;
   std::vector<uint8_t> file;
   ASSERT_TRUE(BuildChrFont(glyphs, {"FITS", "", 21, 1, 1, 32, 34}, file, error)) << error;
   StrokedFont font;
@@ -146,7 +147,8 @@ TEST(ChrWriter, RefusesWhatTheFormatCannotHold) {
   std::string error;
   ASSERT_TRUE(ParseJhf(Glyphs, glyphs, error));
   std::vector<uint8_t> file;
-  EXPECT_FALSE(BuildChrFont(glyphs, {"TEST", "", 21, 1, 1, 32, 40}, file, error)) << "too few glyphs";
+  EXPECT_FALSE(BuildChrFont(glyphs, {"TEST", "", 21, 1, 1, 32, 40}, file, error))
+      << "too few glyphs";
   EXPECT_FALSE(BuildChrFont(glyphs, {"TOOLONG", "", 21, 1, 1, 32, 34}, file, error));
   EXPECT_FALSE(BuildChrFont(glyphs, {"TEST", "", 21, 8, 1, 32, 34}, file, error))
       << "16 units stretched eightfold do not fit 7 bits";
@@ -155,7 +157,8 @@ TEST(ChrWriter, RefusesWhatTheFormatCannotHold) {
 }
 
 TEST(GeneratedFonts, AllNineParseWithEveryPrintableCharacterInsideItsBox) {
-  const char* names[] = {"", "TRIP", "LITT", "SANS", "GOTH", "SCRI", "SIMP", "TSCR", "LCOM", "EURO"};
+  const char* names[] = {"",     "TRIP", "LITT", "SANS", "GOTH",
+                         "SCRI", "SIMP", "TSCR", "LCOM", "EURO"};
   for (int f = 1; f <= 9; ++f) {
     std::vector<uint8_t> bytes = ReadGeneratedFont(f);
     StrokedFont font;
@@ -184,4 +187,4 @@ TEST(GeneratedFonts, AllNineParseWithEveryPrintableCharacterInsideItsBox) {
   EXPECT_LT(small.cap, simplex.cap) << "the small font is smaller";
 }
 
-}  // namespace
+}   // namespace

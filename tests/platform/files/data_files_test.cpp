@@ -91,8 +91,13 @@ TEST_F(DataFilesTest, TheExecutableAndNotedFilesAreInUseUnderAnyName) {
     std::string path;
     bool in_use;
   } cases[] = {
-      {executable, true}, {"program", true}, {data, true},       {"layout", true},
-      {"link", true},     {"copy", false},   {In("share") + "/other.inf", false},
+      {executable, true},
+      {"program", true},
+      {data, true},
+      {"layout", true},
+      {"link", true},
+      {"copy", false},
+      {In("share") + "/other.inf", false},
       {"absent", false},
   };
   for (const auto& c : cases) {
@@ -115,4 +120,4 @@ TEST_F(DataFilesTest, EveryFileOfTheInstalledDataFolderIsInUseReadOrNot) {
   EXPECT_FALSE(FileInUse("font.svg", ""));
 }
 
-}  // namespace
+}   // namespace

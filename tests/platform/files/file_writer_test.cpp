@@ -116,10 +116,8 @@ TEST_F(FileWriterTest, ReaderTakesRegularFilesOnlyAndTellsWhichFileItRead) {
     std::string path;
     ReadResult result;
   } cases[] = {
-      {Path("pipe"), ReadResult::NotRegular},
-      {folder_.string(), ReadResult::NotRegular},
-      {Path("missing"), ReadResult::NotFound},
-      {Path("text/inside"), ReadResult::NoFolder},
+      {Path("pipe"), ReadResult::NotRegular},     {folder_.string(), ReadResult::NotRegular},
+      {Path("missing"), ReadResult::NotFound},    {Path("text/inside"), ReadResult::NoFolder},
       {"/proc/self/mem", ReadResult::ReadFailed},
   };
   for (const auto& c : cases) {
@@ -129,4 +127,4 @@ TEST_F(FileWriterTest, ReaderTakesRegularFilesOnlyAndTellsWhichFileItRead) {
   }
 }
 
-}  // namespace
+}   // namespace

@@ -31,8 +31,8 @@ std::string Mode(bool xor_mode) { return xor_mode ? "_xor" : "_copy"; }
 std::vector<DrawCase> DrawCases() {
   std::vector<DrawCase> cases;
   const char* styles[] = {"solid", "dotted", "centre", "dashed", "user"};
-  const char* fills[] = {"empty", "solid", "line", "ltslash", "slash", "bkslash", "ltbkslash",
-                         "hatch", "xhatch", "interleave", "wide_dot", "close_dot"};
+  const char* fills[] = {"empty",     "solid", "line",   "ltslash",    "slash",    "bkslash",
+                         "ltbkslash", "hatch", "xhatch", "interleave", "wide_dot", "close_dot"};
   for (uint16_t style = SolidLn; style <= UserBitLn; ++style)
     for (uint16_t thickness : {NormWidth, ThickWidth})
       for (bool xor_mode : {false, true})
@@ -41,14 +41,17 @@ std::vector<DrawCase> DrawCases() {
   for (uint16_t style : {SolidLn, DottedLn})
     for (uint16_t thickness : {NormWidth, ThickWidth})
       for (bool xor_mode : {false, true})
-        cases.push_back({std::string("rectangles_") + styles[style] + Width(thickness) + Mode(xor_mode),
-                         Shape::Rectangles, style, 0, thickness, xor_mode, SolidFill});
+        cases.push_back(
+            {std::string("rectangles_") + styles[style] + Width(thickness) + Mode(xor_mode),
+             Shape::Rectangles, style, 0, thickness, xor_mode, SolidFill});
   for (uint16_t fill : {EmptyFill, SolidFill, HatchFill, XHatchFill, LtBkSlashFill, CloseDotFill})
-    cases.push_back({std::string("bars_") + fills[fill], Shape::Bars, SolidLn, 0, NormWidth, false, fill});
+    cases.push_back(
+        {std::string("bars_") + fills[fill], Shape::Bars, SolidLn, 0, NormWidth, false, fill});
   for (uint16_t thickness : {NormWidth, ThickWidth}) {
     cases.push_back(
         {"ellipses" + Width(thickness), Shape::Ellipses, SolidLn, 0, thickness, false, SolidFill});
-    cases.push_back({"arcs" + Width(thickness), Shape::Arcs, SolidLn, 0, thickness, false, SolidFill});
+    cases.push_back(
+        {"arcs" + Width(thickness), Shape::Arcs, SolidLn, 0, thickness, false, SolidFill});
     for (uint16_t fill : {SolidFill, SlashFill})
       cases.push_back({std::string("filled_ellipses_") + fills[fill] + Width(thickness),
                        Shape::FilledEllipses, SolidLn, 0, thickness, false, fill});
@@ -68,7 +71,9 @@ int16_t Near(uint32_t& state, int32_t lo, int32_t hi) {
     case 2: return static_cast<int16_t>(lo + static_cast<int32_t>(NextRandom(state) % 7) - 3);
     case 3:
     case 4: return static_cast<int16_t>(hi + static_cast<int32_t>(NextRandom(state) % 7) - 3);
-    default: return static_cast<int16_t>(lo - 80 + static_cast<int32_t>(NextRandom(state) % (hi - lo + 161)));
+    default:
+      return static_cast<int16_t>(lo - 80 +
+                                  static_cast<int32_t>(NextRandom(state) % (hi - lo + 161)));
   }
 }
 
@@ -115,7 +120,8 @@ std::vector<ShapeNumbers> MakeShapes(const DrawCase& c, const WindowBox& w, uint
     if (i == 0) {
       s.x1 = l;
       s.y1 = t;
-      if (c.shape == Shape::Ellipses || c.shape == Shape::Arcs || c.shape == Shape::FilledEllipses) {
+      if (c.shape == Shape::Ellipses || c.shape == Shape::Arcs ||
+          c.shape == Shape::FilledEllipses) {
         // The rightmost point, at angle 0, is the window's corner.
         s.rx %= 140;
         s.x1 = static_cast<int16_t>(l - s.rx);
@@ -169,7 +175,8 @@ TEST_P(ClipWindowDrawTest, ShowsTheUnclippedDrawingInsideTheWindowOnly) {
   const WindowBox w = ExpectedWindow(window), aim = AimedAt(w);
   PaintBackground(29);
   const Screen background = Snapshot();
-  const uint32_t seed = 0x9E3779B9u ^ static_cast<uint32_t>(aim.left * 7919 + aim.top * 104729 + aim.right);
+  const uint32_t seed =
+      0x9E3779B9u ^ static_cast<uint32_t>(aim.left * 7919 + aim.top * 104729 + aim.right);
 
   const std::vector<ShapeNumbers> shapes = MakeShapes(c, aim, seed);
   bool inside, outside;
@@ -339,8 +346,10 @@ TEST_F(ClipWindowTest, FloodFillFillsTheRegionWithinTheWindow) {
     const int16_t x = static_cast<int16_t>(static_cast<int32_t>(NextRandom(state) % 700) - 30);
     const int16_t y = static_cast<int16_t>(static_cast<int32_t>(NextRandom(state) % 540) - 30);
     const uint16_t rx = NextRandom(state) % 150, ry = NextRandom(state) % 120;
-    if (i % 2) Rectangle(x, y, x + rx, y + ry);
-    else Ellipse(x, y, 0, 360, rx, ry);
+    if (i % 2)
+      Rectangle(x, y, x + rx, y + ry);
+    else
+      Ellipse(x, y, 0, 360, rx, ry);
   }
   const Screen before = Snapshot();
   struct Fill {
@@ -357,8 +366,8 @@ TEST_F(ClipWindowTest, FloodFillFillsTheRegionWithinTheWindow) {
                            {aim.right, aim.bottom + 1}};
     for (Point seed : seeds) {
       const Fill& f = fills[n++ % 3];
-      SCOPED_TRACE(::testing::Message() << window.name << " seed " << seed.x << "," << seed.y << " pattern "
-                                        << f.pattern);
+      SCOPED_TRACE(::testing::Message() << window.name << " seed " << seed.x << "," << seed.y
+                                        << " pattern " << f.pattern);
       Restore(before);
       SetClipWindow(window.x1, window.y1, window.x2, window.y2);
       SetFillStyle(f.pattern, f.colour);
@@ -369,4 +378,4 @@ TEST_F(ClipWindowTest, FloodFillFillsTheRegionWithinTheWindow) {
   }
 }
 
-}  // namespace
+}   // namespace

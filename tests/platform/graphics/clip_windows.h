@@ -40,7 +40,8 @@ struct WindowBox {
 
 // The part of the rectangle between the corners that lies on the screen.
 inline WindowBox ExpectedWindow(const WindowCase& w) {
-  WindowBox box{std::max<int32_t>(std::min(w.x1, w.x2), 0), std::max<int32_t>(std::min(w.y1, w.y2), 0),
+  WindowBox box{std::max<int32_t>(std::min(w.x1, w.x2), 0),
+                std::max<int32_t>(std::min(w.y1, w.y2), 0),
                 std::min<int32_t>(std::max(w.x1, w.x2), ScreenWidth - 1),
                 std::min<int32_t>(std::max(w.y1, w.y2), ScreenHeight - 1)};
   if (box.Empty()) box = {0, 0, -1, -1};
@@ -69,7 +70,8 @@ inline void Differences(const std::vector<uint8_t>& a, const std::vector<uint8_t
   inside = outside = false;
   for (int32_t y = 0; y < ScreenHeight; ++y)
     for (int32_t x = 0; x < ScreenWidth; ++x)
-      if (a[y * ScreenWidth + x] != b[y * ScreenWidth + x]) (w.Holds(x, y) ? inside : outside) = true;
+      if (a[y * ScreenWidth + x] != b[y * ScreenWidth + x])
+        (w.Holds(x, y) ? inside : outside) = true;
 }
 
 // Colours the background of the window tests is painted in; the drawings

@@ -170,10 +170,18 @@ struct EllipseCase {
 };
 
 const EllipseCase BigEllipses[] = {
-    {-30000, 240, 30300, 200},  {320, -29900, 400, 30000},    {320, 30239, 30000, 30000},
-    {-32768, 240, 33088, 33088}, {639, 479, 700, 500},         {320, 240, 30000, 30000},
-    {32767, 32767, 65535, 65535}, {-32768, -32768, 65535, 65535}, {0, 0, 65535, 65535},
-    {700, 240, 200, 65535},     {-1, -1, 1, 1},               {640, 480, 2, 2},
+    {-30000, 240, 30300, 200},
+    {320, -29900, 400, 30000},
+    {320, 30239, 30000, 30000},
+    {-32768, 240, 33088, 33088},
+    {639, 479, 700, 500},
+    {320, 240, 30000, 30000},
+    {32767, 32767, 65535, 65535},
+    {-32768, -32768, 65535, 65535},
+    {0, 0, 65535, 65535},
+    {700, 240, 200, 65535},
+    {-1, -1, 1, 1},
+    {640, 480, 2, 2},
 };
 
 double Normalised(double dx, double dy, double rx, double ry) {
@@ -221,9 +229,12 @@ TEST_F(ClippingTest, HugeEllipsesShowTheVisiblePartOfTheCurve) {
         uint8_t p = At(s, x, y);
         double distance = CurveDistance(dx, dy, e.rx, e.ry);
         bool inside = Normalised(dx, dy, e.rx, e.ry) < 1;
-        if (p == 14) ASSERT_LE(distance, 1.5) << x << "," << y;
-        else if (p == 4) ASSERT_TRUE(inside || distance <= 1.5) << x << "," << y;
-        else ASSERT_TRUE(!inside || distance <= 1.5) << x << "," << y << " left empty";
+        if (p == 14)
+          ASSERT_LE(distance, 1.5) << x << "," << y;
+        else if (p == 4)
+          ASSERT_TRUE(inside || distance <= 1.5) << x << "," << y;
+        else
+          ASSERT_TRUE(!inside || distance <= 1.5) << x << "," << y << " left empty";
       }
   }
 }
@@ -231,17 +242,18 @@ TEST_F(ClippingTest, HugeEllipsesShowTheVisiblePartOfTheCurve) {
 // The same ellipse moved by a multiple of the pattern cell shows the same
 // pixels where both are on the screen: clipping never changes the shape.
 TEST_F(ClippingTest, MovingAnEllipseAcrossTheEdgeMovesItsPixels) {
-  const EllipseCase cases[] = {{10, 240, 100, 60},    {630, 20, 60, 100},  {300, 470, 250, 40},
-                               {-30000, 240, 30300, 200}, {320, 30239, 30000, 30000},
-                               {0, 0, 1, 1},          {639, 479, 0, 5},    {5, 475, 7, 0}};
+  const EllipseCase cases[] = {{10, 240, 100, 60},         {630, 20, 60, 100},
+                               {300, 470, 250, 40},        {-30000, 240, 30300, 200},
+                               {320, 30239, 30000, 30000}, {0, 0, 1, 1},
+                               {639, 479, 0, 5},           {5, 475, 7, 0}};
   const Point shifts[] = {{16, 0}, {-16, 8}, {0, -24}, {40, 40}};
   for (const EllipseCase& e : cases)
     for (Point shift : shifts)
       for (bool fill : {false, true})
         for (uint16_t thickness : {NormWidth, ThickWidth}) {
-          SCOPED_TRACE(::testing::Message() << e.cx << "," << e.cy << " by " << shift.x << ","
-                                            << shift.y << (fill ? " filled" : "") << " thickness "
-                                            << thickness);
+          SCOPED_TRACE(::testing::Message()
+                       << e.cx << "," << e.cy << " by " << shift.x << "," << shift.y
+                       << (fill ? " filled" : "") << " thickness " << thickness);
           Screen drawn[2];
           for (int k = 0; k < 2; ++k) {
             OpenScreen();
@@ -249,8 +261,10 @@ TEST_F(ClippingTest, MovingAnEllipseAcrossTheEdgeMovesItsPixels) {
             SetFillStyle(SlashFill, 3);
             int16_t cx = static_cast<int16_t>(e.cx + k * shift.x);
             int16_t cy = static_cast<int16_t>(e.cy + k * shift.y);
-            if (fill) FillEllipse(cx, cy, e.rx, e.ry);
-            else Ellipse(cx, cy, 0, 360, e.rx, e.ry);
+            if (fill)
+              FillEllipse(cx, cy, e.rx, e.ry);
+            else
+              Ellipse(cx, cy, 0, 360, e.rx, e.ry);
             drawn[k] = Snapshot();
           }
           for (int32_t y = 0; y < ScreenHeight; ++y)
@@ -310,4 +324,4 @@ TEST_F(ClippingTest, ImagesOfExtremeRegionsRoundTrip) {
     }
 }
 
-}  // namespace
+}   // namespace

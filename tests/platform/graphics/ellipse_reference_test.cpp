@@ -29,9 +29,9 @@ int64_t HalfWidth(int64_t rx, int64_t ry, int64_t d) {
   const int64_t a = 2 * rx + 1, b = 2 * ry + 1, two_d = 2 * d;
   const int64_t b_squared = b * b;
   const Wide rhs = static_cast<Wide>(a * a) * static_cast<Wide>(b_squared - two_d * two_d);
-  int64_t x = static_cast<int64_t>(
-      static_cast<double>(a) * std::sqrt(static_cast<double>(b_squared - two_d * two_d)) /
-      (2.0 * static_cast<double>(b)));
+  int64_t x = static_cast<int64_t>(static_cast<double>(a) *
+                                   std::sqrt(static_cast<double>(b_squared - two_d * two_d)) /
+                                   (2.0 * static_cast<double>(b)));
   while (x > 0 && !Fits(x, b_squared, rhs)) --x;
   while (Fits(x + 1, b_squared, rhs)) ++x;
   return x;
@@ -75,7 +75,8 @@ void ReferenceEllipse(Screen& s, const Drawing& e, const WindowBox& w) {
   const int64_t grow = e.thick ? 1 : 0;
   auto paint = [&](int64_t y, int64_t x1, int64_t x2) {
     for (int64_t x = x1; x <= x2; ++x)
-      if (w.Holds(static_cast<int32_t>(x), static_cast<int32_t>(y)) && OnArc(arc, x - e.cx, y - e.cy))
+      if (w.Holds(static_cast<int32_t>(x), static_cast<int32_t>(y)) &&
+          OnArc(arc, x - e.cx, y - e.cy))
         At(s, static_cast<int32_t>(x), static_cast<int32_t>(y)) = e.colour;
   };
   for (int64_t y = std::max<int64_t>(w.top, e.cy - e.ry - grow);
@@ -112,12 +113,12 @@ struct RadiiCase {
 struct Centre {
   int32_t x, y;
 };
-const Centre Centres[] = {{320, 240}, {3, 4},    {636, 477}, {-40, 200},
+const Centre Centres[] = {{320, 240}, {3, 4},     {636, 477}, {-40, 200},
                           {300, 530}, {700, -60}, {0, 479}};
 
-const RadiiCase RadiiTable[] = {{0, 0},   {0, 1},   {1, 0},   {1, 1},   {2, 1},     {1, 3},
-                             {0, 9},   {12, 0},  {7, 5},   {45, 28}, {28, 45},   {100, 100},
-                             {319, 239}, {700, 20}, {20000, 300}, {65535, 65535}};
+const RadiiCase RadiiTable[] = {
+    {0, 0}, {0, 1},   {1, 0},   {1, 1},     {2, 1},     {1, 3},    {0, 9},       {12, 0},
+    {7, 5}, {45, 28}, {28, 45}, {100, 100}, {319, 239}, {700, 20}, {20000, 300}, {65535, 65535}};
 
 struct ArcCase {
   uint16_t start, end;
@@ -173,8 +174,8 @@ TEST_F(EllipseReferenceTest, OutlinesAndArcsMatchTheReference) {
             // Arcs test each pixel's angle: the largest ellipses take the
             // full outline only.
             if (r.rx > 1000 && a.end - a.start != 360) continue;
-            CheckAgainstReference({c.x, c.y, r.rx, r.ry, thick, false, a.start, a.end, 14, 0, 0},
-                                  w, background);
+            CheckAgainstReference({c.x, c.y, r.rx, r.ry, thick, false, a.start, a.end, 14, 0, 0}, w,
+                                  background);
             if (HasFatalFailure()) return;
           }
 }
@@ -192,4 +193,4 @@ TEST_F(EllipseReferenceTest, FilledEllipsesMatchTheReference) {
           }
 }
 
-}  // namespace
+}   // namespace

@@ -33,7 +33,8 @@ bool Connected(const Screen& s, uint8_t colour) {
     for (int32_t dy = -1; dy <= 1; ++dy)
       for (int32_t dx = -1; dx <= 1; ++dx) {
         Point q{p.x + dx, p.y + dy};
-        if (!Inside(q.x, q.y) || At(s, q.x, q.y) != colour || seen[q.y * ScreenWidth + q.x]) continue;
+        if (!Inside(q.x, q.y) || At(s, q.x, q.y) != colour || seen[q.y * ScreenWidth + q.x])
+          continue;
         seen[q.y * ScreenWidth + q.x] = true;
         queue.push_back(q);
       }
@@ -52,7 +53,8 @@ bool Enclosed(const Screen& s, Point start, uint8_t colour, std::vector<bool>& r
     Point p = queue.front();
     queue.pop_front();
     if (p.x == 0 || p.y == 0 || p.x == ScreenWidth - 1 || p.y == ScreenHeight - 1) return false;
-    for (Point q : {Point{p.x + 1, p.y}, Point{p.x - 1, p.y}, Point{p.x, p.y + 1}, Point{p.x, p.y - 1}}) {
+    for (Point q :
+         {Point{p.x + 1, p.y}, Point{p.x - 1, p.y}, Point{p.x, p.y + 1}, Point{p.x, p.y - 1}}) {
       if (At(s, q.x, q.y) == colour || region[q.y * ScreenWidth + q.x]) continue;
       region[q.y * ScreenWidth + q.x] = true;
       queue.push_back(q);
@@ -80,8 +82,8 @@ bool Symmetric(const Screen& s, int32_t cx, int32_t cy, int32_t reach_x, int32_t
 struct Radii {
   int32_t rx, ry;
 };
-const Radii Shapes[] = {{1, 1},   {2, 1},   {1, 3},    {4, 4},    {10, 3},  {3, 10},
-                        {25, 25}, {60, 20}, {20, 60},  {150, 100}, {319, 239}};
+const Radii Shapes[] = {{1, 1},   {2, 1},   {1, 3},   {4, 4},     {10, 3},   {3, 10},
+                        {25, 25}, {60, 20}, {20, 60}, {150, 100}, {319, 239}};
 
 const int32_t Cx = 320, Cy = 240;
 
@@ -235,9 +237,9 @@ TEST_F(EllipseTest, FillEllipseOutlinesAndFillsTheInsideOnly) {
   struct Case {
     int32_t rx, ry;
     uint16_t pattern, thickness;
-  } cases[] = {{40, 30, SolidFill, NormWidth}, {70, 25, HatchFill, NormWidth},
+  } cases[] = {{40, 30, SolidFill, NormWidth},      {70, 25, HatchFill, NormWidth},
                {25, 70, LtBkSlashFill, ThickWidth}, {3, 2, SolidFill, NormWidth},
-               {1, 1, SolidFill, NormWidth},     {150, 120, EmptyFill, NormWidth},
+               {1, 1, SolidFill, NormWidth},        {150, 120, EmptyFill, NormWidth},
                {90, 60, InterleaveFill, ThickWidth}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.rx << "," << c.ry << " pattern " << c.pattern);
@@ -258,11 +260,13 @@ TEST_F(EllipseTest, FillEllipseOutlinesAndFillsTheInsideOnly) {
     FillEllipse(Cx, Cy, c.rx, c.ry);
     for (int32_t y = 0; y < ScreenHeight; ++y)
       for (int32_t x = 0; x < ScreenWidth; ++x) {
-        if (At(outline, x, y) == 15) At(expected, x, y) = 14;
-        else if (inside[y * ScreenWidth + x]) At(expected, x, y) = FillPatternBit(c.pattern, x, y) ? 2 : 0;
+        if (At(outline, x, y) == 15)
+          At(expected, x, y) = 14;
+        else if (inside[y * ScreenWidth + x])
+          At(expected, x, y) = FillPatternBit(c.pattern, x, y) ? 2 : 0;
       }
     EXPECT_TRUE(SameScreen(Snapshot(), expected));
   }
 }
 
-}  // namespace
+}   // namespace

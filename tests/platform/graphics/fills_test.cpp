@@ -45,8 +45,8 @@ TEST_F(FillTest, BarsPaintEveryPatternCellAtAnyPosition) {
   } boxes[] = {{3, 5, 28, 21}, {101, 203, 140, 230}, {637, 470, 630, 479}, {0, 0, 7, 7}};
   for (int pattern = 0; pattern < 12; ++pattern)
     for (const Box& box : boxes) {
-      SCOPED_TRACE(::testing::Message() << "pattern " << pattern << " box " << box.x1 << ","
-                                        << box.y1);
+      SCOPED_TRACE(::testing::Message()
+                   << "pattern " << pattern << " box " << box.x1 << "," << box.y1);
       OpenScreen();
       PaintRandom(5 + pattern);
       Screen expected = Snapshot();
@@ -68,7 +68,8 @@ TEST_F(FillTest, BarTakesCornersInAnyOrderAndIncludesBoth) {
   EXPECT_EQ(lit, 41 * 21);
   EXPECT_EQ(At(a, 10, 20), 4);
   EXPECT_EQ(At(a, 50, 40), 4);
-  for (Point p : {Point{9, 30}, Point{51, 30}, Point{30, 19}, Point{30, 41}}) EXPECT_EQ(At(a, p.x, p.y), 0);
+  for (Point p : {Point{9, 30}, Point{51, 30}, Point{30, 19}, Point{30, 41}})
+    EXPECT_EQ(At(a, p.x, p.y), 0);
   OpenScreen();
   SetFillStyle(SolidFill, 4);
   Bar(10, 40, 50, 20);
@@ -105,4 +106,4 @@ TEST_F(FillTest, FillColourIsTakenByItsLowFourBits) {
   EXPECT_EQ(GetPixel(0, 0), 3);
 }
 
-}  // namespace
+}   // namespace

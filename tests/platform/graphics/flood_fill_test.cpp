@@ -74,7 +74,8 @@ TEST_F(FloodFillTest, PatternedFillsThatPaintTheBorderColourEndAndFillTheWholeRe
     Screen before = Snapshot();
     SetFillStyle(c.pattern, c.fill);
     FloodFill(100, 100, c.border);
-    EXPECT_TRUE(SameScreen(Snapshot(), OracleFill(before, {100, 100}, c.border, c.pattern, c.fill)));
+    EXPECT_TRUE(
+        SameScreen(Snapshot(), OracleFill(before, {100, 100}, c.border, c.pattern, c.fill)));
   }
 }
 
@@ -84,8 +85,11 @@ TEST_F(FloodFillTest, MatchesTheOracleOnRandomObstacleFields) {
     int density_percent;
     int pattern;
     uint8_t fill, border;
-  } cases[] = {{1, 20, SolidFill, 4, 15}, {2, 35, HatchFill, 15, 15}, {3, 40, SlashFill, 1, 1},
-               {4, 45, InterleaveFill, 0, 0}, {5, 10, WideDotFill, 6, 9}};
+  } cases[] = {{1, 20, SolidFill, 4, 15},
+               {2, 35, HatchFill, 15, 15},
+               {3, 40, SlashFill, 1, 1},
+               {4, 45, InterleaveFill, 0, 0},
+               {5, 10, WideDotFill, 6, 9}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.seed);
     OpenScreen();
@@ -111,8 +115,10 @@ TEST_F(FloodFillTest, MatchesTheOracleOnRandomObstacleFields) {
 TEST_F(FloodFillTest, FollowsAWindingCorridor) {
   SetColor(3);
   for (int32_t k = 1; k * 20 < ScreenWidth; ++k) {
-    if (k % 2) Line(k * 20, 0, k * 20, 439);
-    else Line(k * 20, 40, k * 20, 479);
+    if (k % 2)
+      Line(k * 20, 0, k * 20, 439);
+    else
+      Line(k * 20, 40, k * 20, 479);
   }
   Screen before = Snapshot();
   SetFillStyle(BkSlashFill, 11);
@@ -154,8 +160,8 @@ TEST_F(FloodFillTest, ASeedOnTheBorderOrOffTheScreenDoesNothing) {
   SetFillStyle(SolidFill, 1);
   FloodFill(10, 50, 4);
   EXPECT_TRUE(SameScreen(Snapshot(), before));
-  const Point seeds[] = {{-1, 10},      {640, 10},       {10, -1},     {10, 480},
-                         {-32768, 0},   {0, -32768},     {32767, 32767}, {-32768, -32768}};
+  const Point seeds[] = {{-1, 10},    {640, 10},   {10, -1},       {10, 480},
+                         {-32768, 0}, {0, -32768}, {32767, 32767}, {-32768, -32768}};
   for (Point seed : seeds) {
     FloodFill(seed.x, seed.y, 4);
     EXPECT_TRUE(SameScreen(Snapshot(), before)) << seed.x << "," << seed.y;
@@ -227,4 +233,4 @@ TEST_F(FloodFillTest, ReportsExactlyThePixelsItReached) {
   }
 }
 
-}  // namespace
+}   // namespace

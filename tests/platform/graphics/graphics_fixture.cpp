@@ -76,13 +76,17 @@ std::vector<Point> ReferenceLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2,
   int64_t error = major;   // 2 * 0 * minor + major
   for (int32_t i = 0; i <= major; ++i) {
     points.push_back(p);
-    if (x_major) ++p.x;
-    else ++p.y;
+    if (x_major)
+      ++p.x;
+    else
+      ++p.y;
     error += 2 * int64_t{minor};
     if (error >= 2 * int64_t{major}) {
       error -= 2 * int64_t{major};
-      if (x_major) p.y += minor_sign;
-      else p.x += minor_sign;
+      if (x_major)
+        p.y += minor_sign;
+      else
+        p.x += minor_sign;
     }
   }
   if (reversed) std::reverse(points.begin(), points.end());
@@ -125,7 +129,8 @@ Screen OracleFill(Screen s, Point seed, uint8_t border, int pattern, uint8_t col
   while (!queue.empty()) {
     Point p = queue.front();
     queue.pop_front();
-    for (Point q : {Point{p.x + 1, p.y}, Point{p.x - 1, p.y}, Point{p.x, p.y + 1}, Point{p.x, p.y - 1}}) {
+    for (Point q :
+         {Point{p.x + 1, p.y}, Point{p.x - 1, p.y}, Point{p.x, p.y + 1}, Point{p.x, p.y - 1}}) {
       if (!window.Holds(q.x, q.y) || region[q.y * ScreenWidth + q.x] || At(s, q.x, q.y) == border)
         continue;
       region[q.y * ScreenWidth + q.x] = true;

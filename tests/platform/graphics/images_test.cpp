@@ -69,13 +69,15 @@ TEST_F(ImageTest, ImageSizeIsExactlyTheBytesGetImageWrites) {
     std::vector<uint8_t> zeros(size + canary, 0x00), ones(size + canary, 0xFF);
     GetImage(r.x1, r.y1, r.x2, r.y2, zeros.data());
     GetImage(r.x1, r.y1, r.x2, r.y2, ones.data());
-    for (size_t i = 0; i < size; ++i) ASSERT_EQ(zeros[i], ones[i]) << "byte " << i << " not written";
+    for (size_t i = 0; i < size; ++i)
+      ASSERT_EQ(zeros[i], ones[i]) << "byte " << i << " not written";
     for (size_t i = size; i < size + canary; ++i) {
       ASSERT_EQ(zeros[i], 0x00) << "byte " << i << " written past the size";
       ASSERT_EQ(ones[i], 0xFF) << "byte " << i << " written past the size";
     }
     Part part = OnScreenPart(r);
-    uint32_t pixels = part.empty() ? 0 : (part.right - part.left + 1) * (part.bottom - part.top + 1);
+    uint32_t pixels =
+        part.empty() ? 0 : (part.right - part.left + 1) * (part.bottom - part.top + 1);
     EXPECT_EQ(size, ImageSize(0, 0, 0, 0) - 1 + pixels);   // the header plus the visible pixels
   }
 }
@@ -134,4 +136,4 @@ TEST_F(ImageTest, ABufferThatIsNotAnImageIsIgnored) {
   EXPECT_TRUE(SameScreen(Snapshot(), saved));
 }
 
-}  // namespace
+}   // namespace

@@ -12,8 +12,8 @@ struct StyleCase {
 };
 
 const StyleCase Styles[] = {
-    {"solid", SolidLn, 0, 0xFFFF},      {"dotted", DottedLn, 0, 0xCCCC},
-    {"centre", CenterLn, 0, 0xFC78},    {"dashed", DashedLn, 0, 0xF8F8},
+    {"solid", SolidLn, 0, 0xFFFF},       {"dotted", DottedLn, 0, 0xCCCC},
+    {"centre", CenterLn, 0, 0xFC78},     {"dashed", DashedLn, 0, 0xF8F8},
     {"user", UserBitLn, 0xA5C3, 0xA5C3}, {"user one bit", UserBitLn, 0x0001, 0x0001},
 };
 
@@ -24,7 +24,7 @@ struct Walk {
 };
 
 const Walk Walks[] = {
-    {"right", 10, 10, 1, 0},       {"left", 60, 20, -1, 0},      {"down", 100, 10, 0, 1},
+    {"right", 10, 10, 1, 0},       {"left", 60, 20, -1, 0},       {"down", 100, 10, 0, 1},
     {"up", 110, 60, 0, -1},        {"down right", 200, 10, 1, 1}, {"up left", 300, 60, -1, -1},
     {"down left", 400, 10, -1, 1},
 };
@@ -109,24 +109,29 @@ TEST_F(LineStyleTest, ThickLinesAreThreePixelsAcrossTheMinorAxis) {
                 {420, 180, 380, 100, DashedLn},
                 {500, 100, 450, 130, DottedLn}};
   for (const Slope& slope : slopes) {
-    SCOPED_TRACE(::testing::Message() << slope.x1 << "," << slope.y1 << " " << slope.x2 << ","
-                                      << slope.y2);
+    SCOPED_TRACE(::testing::Message()
+                 << slope.x1 << "," << slope.y1 << " " << slope.x2 << "," << slope.y2);
     OpenScreen();
     SetLineStyle(slope.style, 0, ThickWidth);
     SetColor(3);
     Line(slope.x1, slope.y1, slope.x2, slope.y2);
     Screen expected(ScreenWidth * ScreenHeight, 0);
     ReferenceDraw(expected, slope.x1, slope.y1, slope.x2, slope.y2, 3,
-                  slope.style == SolidLn ? 0xFFFF : slope.style == DashedLn ? 0xF8F8 : 0xCCCC, true,
-                  false);
+                  slope.style == SolidLn    ? 0xFFFF
+                  : slope.style == DashedLn ? 0xF8F8
+                                            : 0xCCCC,
+                  true, false);
     EXPECT_TRUE(SameScreen(Snapshot(), expected));
   }
 }
 
 // A line's pixels do not depend on which end it starts from.
 TEST_F(LineStyleTest, ALineCoversTheSamePixelsFromEitherEnd) {
-  const Point ends[][2] = {{{10, 10}, {17, 13}}, {{0, 0}, {5, 10}}, {{100, 50}, {40, 60}},
-                           {{3, 7}, {12, 4}},    {{200, 200}, {201, 300}}};
+  const Point ends[][2] = {{{10, 10}, {17, 13}},
+                           {{0, 0}, {5, 10}},
+                           {{100, 50}, {40, 60}},
+                           {{3, 7}, {12, 4}},
+                           {{200, 200}, {201, 300}}};
   for (const auto& e : ends) {
     OpenScreen();
     Line(e[0].x, e[0].y, e[1].x, e[1].y);
@@ -161,7 +166,9 @@ TEST_F(LineStyleTest, AnXorLineShowsOnceAndVanishesWhenDrawnTwice) {
       Line(e[0].x, e[0].y, e[1].x, e[1].y);
       Screen expected = background;
       ReferenceDraw(expected, e[0].x, e[0].y, e[1].x, e[1].y, 13,
-                    c.style == SolidLn ? 0xFFFF : c.style == DottedLn ? 0xCCCC : 0xF8F8,
+                    c.style == SolidLn    ? 0xFFFF
+                    : c.style == DottedLn ? 0xCCCC
+                                          : 0xF8F8,
                     c.thickness == ThickWidth, true);
       EXPECT_TRUE(SameScreen(Snapshot(), expected));
       if (c.style == SolidLn) {
@@ -177,14 +184,15 @@ TEST_F(LineStyleTest, AnXorLineShowsOnceAndVanishesWhenDrawnTwice) {
 
 TEST_F(LineStyleTest, RectangleCornersMayComeInAnyOrder) {
   const int32_t l = 20, t = 30, r = 120, b = 90;
-  const Point orders[][2] = {{{l, t}, {r, b}}, {{r, b}, {l, t}}, {{l, b}, {r, t}}, {{r, t}, {l, b}}};
+  const Point orders[][2] = {
+      {{l, t}, {r, b}}, {{r, b}, {l, t}}, {{l, b}, {r, t}}, {{r, t}, {l, b}}};
   for (uint16_t thickness : {NormWidth, ThickWidth})
     for (const auto& o : orders) {
       OpenScreen();
       SetLineStyle(SolidLn, 0, thickness);
       Rectangle(o[0].x, o[0].y, o[1].x, o[1].y);
-      EXPECT_TRUE(SameScreen(Snapshot(), ReferenceFrame(Screen(ScreenWidth * ScreenHeight, 0), l, t, r,
-                                                    b, thickness == ThickWidth, 15, false)));
+      EXPECT_TRUE(SameScreen(Snapshot(), ReferenceFrame(Screen(ScreenWidth * ScreenHeight, 0), l, t,
+                                                        r, b, thickness == ThickWidth, 15, false)));
     }
 }
 
@@ -193,8 +201,9 @@ struct RectCase {
   int32_t x1, y1, x2, y2;
 };
 const RectCase RectCases[] = {
-    {"ordinary", 40, 50, 200, 150}, {"reversed", 200, 150, 40, 50}, {"one column", 90, 20, 90, 70},
-    {"one row", 30, 99, 300, 99},   {"one pixel", 5, 5, 5, 5},      {"two wide", 60, 60, 61, 90},
+    {"ordinary", 40, 50, 200, 150}, {"reversed", 200, 150, 40, 50},
+    {"one column", 90, 20, 90, 70}, {"one row", 30, 99, 300, 99},
+    {"one pixel", 5, 5, 5, 5},      {"two wide", 60, 60, 61, 90},
     {"three high", 60, 60, 90, 62}, {"five wide", 300, 300, 304, 340},
     {"screen", 0, 0, 639, 479},
 };
@@ -212,8 +221,8 @@ TEST_F(LineStyleTest, AnXorRectangleTogglesEachPixelOnceAndVanishesWhenDrawnTwic
       Rectangle(c.x1, c.y1, c.x2, c.y2);
       int32_t l = std::min(c.x1, c.x2), r = std::max(c.x1, c.x2);
       int32_t t = std::min(c.y1, c.y2), b = std::max(c.y1, c.y2);
-      EXPECT_TRUE(
-          SameScreen(Snapshot(), ReferenceFrame(background, l, t, r, b, thickness == ThickWidth, 6, true)));
+      EXPECT_TRUE(SameScreen(
+          Snapshot(), ReferenceFrame(background, l, t, r, b, thickness == ThickWidth, 6, true)));
       for (Point corner : {Point{l, t}, Point{r, t}, Point{l, b}, Point{r, b}})
         EXPECT_EQ(GetPixel(corner.x, corner.y), At(background, corner.x, corner.y) ^ 6);
       Rectangle(c.x2, c.y2, c.x1, c.y1);
@@ -280,8 +289,8 @@ TEST_F(LineStyleTest, EachDrawingCallAdvancesTheGenerationOnce) {
   struct Op {
     const char* name;
     int which;
-  } ops[] = {{"LineTo", 0}, {"Line", 1},    {"Rectangle", 2},   {"Bar", 3},    {"Ellipse", 4},
-             {"FillEllipse", 5}, {"FloodFill", 6}, {"PutImage", 7}, {"PutPixel", 8}};
+  } ops[] = {{"LineTo", 0},      {"Line", 1},      {"Rectangle", 2}, {"Bar", 3},     {"Ellipse", 4},
+             {"FillEllipse", 5}, {"FloodFill", 6}, {"PutImage", 7},  {"PutPixel", 8}};
   for (const Op& op : ops) {
     uint64_t before = FramebufferGeneration();
     switch (op.which) {
@@ -299,4 +308,4 @@ TEST_F(LineStyleTest, EachDrawingCallAdvancesTheGenerationOnce) {
   }
 }
 
-}  // namespace
+}   // namespace

@@ -137,11 +137,11 @@ TEST_F(BitmapFontTest, KnownShapes) {
     uint8_t code;
     int min_ink, max_ink;   // set pixels of the 64
   } cases[] = {
-      {0x00, 0, 0},    // blank
-      {0x20, 0, 0},    // space
-      {0xDB, 64, 64},  // full block
-      {0xC4, 8, 16},   // horizontal box line
-      {0xB3, 8, 16},   // vertical box line
+      {0x00, 0, 0},     // blank
+      {0x20, 0, 0},     // space
+      {0xDB, 64, 64},   // full block
+      {0xC4, 8, 16},    // horizontal box line
+      {0xB3, 8, 16},    // vertical box line
       {'A', 12, 30},
   };
   for (const Case& c : cases) {
@@ -202,4 +202,4 @@ TEST_F(BitmapFontTest, CharactersFollowEachOtherEightTimesTheSizeApart) {
   }
 }
 
-}  // namespace
+}   // namespace

@@ -120,7 +120,9 @@ std::vector<uint8_t> Damaged(std::vector<uint8_t> b, Damage damage) {
     case Damage::TruncatedFontHeader: b.resize(fd + 8); break;
     case Damage::HeaderSizeBeyondFile: PutWord(b, l.fields, 0xFFF0); break;
     case Damage::HeaderSizeInsideItsFields: PutWord(b, l.fields, 4); break;
-    case Damage::DataSizeBeyondFile: PutWord(b, l.fields + 6, static_cast<int>(l.data_size + 1)); break;
+    case Damage::DataSizeBeyondFile:
+      PutWord(b, l.fields + 6, static_cast<int>(l.data_size + 1));
+      break;
     case Damage::DataSizeBelowFontHeader: PutWord(b, l.fields + 6, 8); break;
     case Damage::WrongFontSignature: b[fd] = '-'; break;
     case Damage::NoCharacters: PutWord(b, fd + 1, 0); break;
@@ -210,7 +212,8 @@ TEST_F(ChrFontTest, DamagedFilesNeverBreakDrawing) {
   int loaded = 0;
   for (int round = 0; round < 400; ++round) {
     std::vector<uint8_t> b = good;
-    size_t at = round < 200 ? l.header_size + random() % 300 : l.fields + random() % (b.size() - l.fields);
+    size_t at =
+        round < 200 ? l.header_size + random() % 300 : l.fields + random() % (b.size() - l.fields);
     b[at] = static_cast<uint8_t>(random());
     WriteFile("SIMP.CHR", b);
     ForgetLoadedFonts();
@@ -289,4 +292,4 @@ TEST_F(ChrFontTest, AForgottenStyleIsLoadedAgainWhenDrawn) {
   EXPECT_EQ(TextWidth(Sample), 8 * Sample.size()) << "gone: font 0 at size 1";
 }
 
-}  // namespace
+}   // namespace

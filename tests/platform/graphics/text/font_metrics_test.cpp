@@ -38,7 +38,8 @@ constexpr ClassicMetrics Classic[] = {
 // Within the share of the classic figure, and within a pixel at least.
 void ExpectNear(double ours, double classic, double share, const std::string& what) {
   double allowed = std::max(classic * share, 1.0);
-  EXPECT_LE(std::fabs(ours - classic), allowed) << what << ": ours " << ours << ", classic " << classic;
+  EXPECT_LE(std::fabs(ours - classic), allowed)
+      << what << ": ours " << ours << ", classic " << classic;
 }
 
 // Cap 21 and no stretch: Hershey units are font units one to one. Half the
@@ -49,7 +50,8 @@ TEST(ChrWriterSpacing, AdvancesKeepAShareOfTheBearingsAGapAndALeastAdvance) {
   // vertical at x = 0 in margins 0..0.
   std::vector<HersheyGlyph> glyphs;
   std::string error;
-  ASSERT_TRUE(ParseJhf("    1  1JZ\n    2  3JZPFP[\n    3  3NVNFV[\n    4  3RRRFR[\n", glyphs, error))
+  ASSERT_TRUE(
+      ParseJhf("    1  1JZ\n    2  3JZPFP[\n    3  3NVNFV[\n    4  3RRRFR[\n", glyphs, error))
       << error;
   ChrFontParams params{"GAPS", "", 21, 1, 1, 32, 35};
   params.bearing_percent = 50;
@@ -105,4 +107,4 @@ TEST_F(FontMetricsTest, HeightsAndAdvancesComeNearTheClassicFonts) {
   }
 }
 
-}  // namespace
+}   // namespace

@@ -130,10 +130,10 @@ class StrokedPixelsTest : public TextTest {
       }
       std::string codes;
       for (unsigned char c : text) codes += std::to_string(c) + " ";
-      ADD_FAILURE() << "font " << font << " size " << size << " at (" << x << ", " << y << "): " << wrong
-                    << " pixels differ, the first at (" << first % ScreenWidth << ", " << first / ScreenWidth
-                    << "): drawn " << int{drawn[first]} << ", expected " << int{expected_.screen[first]}
-                    << "; codes " << codes;
+      ADD_FAILURE() << "font " << font << " size " << size << " at (" << x << ", " << y
+                    << "): " << wrong << " pixels differ, the first at (" << first % ScreenWidth
+                    << ", " << first / ScreenWidth << "): drawn " << int{drawn[first]}
+                    << ", expected " << int{expected_.screen[first]} << "; codes " << codes;
       SetFillStyle(SolidFill, 0);
       Bar(0, 0, ScreenWidth - 1, ScreenHeight - 1);
     } else {
@@ -159,13 +159,16 @@ TEST_F(StrokedPixelsTest, EveryCharacterWhollyOnTheScreenAndCutByEachEdge) {
         struct Place {
           int32_t x, y;
         } places[] = {
-            {20, 20},                                                   // wholly on the screen
-            {-w / 2, 200},           {ScreenWidth - w / 2, 200},        // left, right
-            {20, -h / 2},            {20, ScreenHeight - h / 2},        // top, bottom
-            {-w / 3, -h / 3},        {ScreenWidth - w / 2, -h / 4},     // top corners
-            {-w / 4, ScreenHeight - h / 2},                             // bottom corners
+            {20, 20},   // wholly on the screen
+            {-w / 2, 200},
+            {ScreenWidth - w / 2, 200},   // left, right
+            {20, -h / 2},
+            {20, ScreenHeight - h / 2},   // top, bottom
+            {-w / 3, -h / 3},
+            {ScreenWidth - w / 2, -h / 4},    // top corners
+            {-w / 4, ScreenHeight - h / 2},   // bottom corners
             {ScreenWidth - 2 * w / 3, ScreenHeight - 2 * h / 3},
-            {-300, 100},                                                // from far left
+            {-300, 100},   // from far left
         };
         for (const Place& p : places) Check(font, size, piece, p.x, p.y);
         if (HasFailure()) return;
@@ -201,4 +204,4 @@ TEST_F(StrokedPixelsTest, TextsStepPixelByPixelAcrossEachEdge) {
   }
 }
 
-}  // namespace
+}   // namespace

@@ -156,4 +156,4 @@ TEST_F(StrokedTextTest, EachCallMarksTheScreenChangedOnce) {
   }
 }
 
-}  // namespace
+}   // namespace

@@ -60,9 +60,8 @@ TEST_F(TextClipTest, ExtremeCoordinatesDrawNothingAndStaySafe) {
   CopyFonts();
   struct Place {
     int16_t x, y;
-  } places[] = {{-32768, -32768}, {32767, 32767}, {-32768, 100}, {32767, 100},
-                {100, -32768},    {100, 32767},   {640, 0},      {0, 480},
-                {-32768, 32767},  {32767, -32768}};
+  } places[] = {{-32768, -32768}, {32767, 32767}, {-32768, 100}, {32767, 100},    {100, -32768},
+                {100, 32767},     {640, 0},       {0, 480},      {-32768, 32767}, {32767, -32768}};
   for (const Style& style : Styles) {
     SetTextStyle(style.font, HorizDir, style.size);
     // As long as possible while still ending left of the screen from x = -32768.
@@ -86,4 +85,4 @@ TEST_F(TextClipTest, LongTextFromFarLeftArrivesOnScreen) {
   EXPECT_LE(box.right, 39);
 }
 
-}  // namespace
+}   // namespace

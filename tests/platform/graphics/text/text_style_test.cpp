@@ -24,8 +24,8 @@ TEST_F(TextStyleTest, SizesAreClampedIntoOneToTen) {
   struct Case {
     uint16_t font, size, expected;
   } cases[] = {
-      {0, 0, 1},       {0, 1, 1},        {0, 7, 7},  {0, 10, 10}, {0, 11, 10},
-      {0, 65535, 10},  {Simplex, 0, 1},  {Simplex, 4, 4}, {Simplex, 11, 10},
+      {0, 0, 1},      {0, 1, 1},       {0, 7, 7},       {0, 10, 10},       {0, 11, 10},
+      {0, 65535, 10}, {Simplex, 0, 1}, {Simplex, 4, 4}, {Simplex, 11, 10},
   };
   for (const Case& c : cases) {
     SetTextStyle(c.font, HorizDir, c.size);
@@ -120,4 +120,4 @@ TEST_F(TextStyleTest, UndefinedCharactersTakeNoRoomInStrokedFonts) {
   EXPECT_EQ(TextWidth(std::string("A\0\0\0", 4)), TextWidth("A"));
 }
 
-}  // namespace
+}   // namespace

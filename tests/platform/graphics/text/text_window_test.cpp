@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/graphics/text/text_fixture.h"
 #include "tests/platform/graphics/graphics_fixture.h"
+#include "tests/platform/graphics/text/text_fixture.h"
 
 namespace {
 
@@ -37,8 +37,8 @@ std::vector<TextWindowCase> TextWindowCases(bool with_empty) {
 }
 
 std::string CaseName(const ::testing::TestParamInfo<TextWindowCase>& info) {
-  return "font" + std::to_string(info.param.style.font) + "_size" + std::to_string(info.param.style.size) +
-         "_" + info.param.window.name;
+  return "font" + std::to_string(info.param.style.font) + "_size" +
+         std::to_string(info.param.style.size) + "_" + info.param.window.name;
 }
 
 struct Placed {
@@ -165,7 +165,9 @@ TEST_P(TextWindowEdgeTest, ACharacterMovedAcrossEachEdgeIsCutThere) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Styles, TextWindowTest, ::testing::ValuesIn(TextWindowCases(true)), CaseName);
-INSTANTIATE_TEST_SUITE_P(Styles, TextWindowEdgeTest, ::testing::ValuesIn(TextWindowCases(false)), CaseName);
+INSTANTIATE_TEST_SUITE_P(Styles, TextWindowTest, ::testing::ValuesIn(TextWindowCases(true)),
+                         CaseName);
+INSTANTIATE_TEST_SUITE_P(Styles, TextWindowEdgeTest, ::testing::ValuesIn(TextWindowCases(false)),
+                         CaseName);
 
-}  // namespace
+}   // namespace
