@@ -123,16 +123,16 @@ size_t PixelFormBytes(const PixelBox& box) {
 void KeepOrPatch(DrawingSvg& svg, const PixelBox& painted) {
   const PixelBox box = Intersect(painted, svg.Visible);
   const size_t shapes = svg.Out.HeldSize();
-  if (box.Empty() || shapes == 0) {
-    svg.Out.Drop();
-    return;
-  }
-  if (shapes <= RecordShapesLimit && (shapes <= PixelsCompared || shapes <= PixelFormBytes(box))) {
+  const bool paints = !box.Empty() && shapes > 0;
+  const bool kept = paints && shapes <= RecordShapesLimit &&
+                    (shapes <= PixelsCompared || shapes <= PixelFormBytes(box));
+  if (kept) {
     svg.Out.Keep();
-    return;
+  } else {
+    svg.Out.Drop();
   }
-  svg.Out.Drop();
-  svg.Patch = Union(svg.Patch, box);
+  svg.Shapes.Settle(kept);
+  if (paints && !kept) svg.Patch = Union(svg.Patch, box);
 }
 
 // The redraw of RedrawDrawing, each record also written as its shapes.
@@ -194,7 +194,7 @@ void WriteHeader(SvgWriter& out, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
   const int w = x2 - x1 + 1, h = y2 - y1 + 1;
   out.Put(
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
-      "width=\"");
+      "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"");
   out.Int(w * scale)
       .Put("\" height=\"")
       .Int(h * scale)

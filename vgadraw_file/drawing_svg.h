@@ -9,7 +9,7 @@
 // as runs of pixels, and the shapes are clipped to the canvas as the replay
 // is.
 //
-// The output is bounded by the drawing: shapes (and strokes of texts) that
+// The output is bounded by the drawing: shapes (and characters of texts) that
 // paint nothing inside the picture are left out, and so is a flood fill that
 // changes no pixel; a record whose shapes would take more than
 // RecordShapesLimit bytes, or more than a kilobyte and more than the pixels
@@ -17,8 +17,9 @@
 // all such records are written once, at the end, from the finished canvas.
 // So the file never holds more than the --pixels SVG of the picture before
 // the replay and that of the finished picture, plus at most
-// RecordShapesLimit bytes for each record replayed that draws a shape (and
-// never more than its visible shapes), plus the fill patterns' definitions.
+// RecordShapesLimit bytes for each record replayed that draws a shape (the
+// definitions of shapes drawn by reference among them, and never more than
+// its visible shapes and characters), plus the fill patterns' definitions.
 #pragma once
 
 #include <cstddef>

@@ -15,6 +15,7 @@ FileResult LoadFileRecords(int list, const std::string& name, FileRecords& file)
   const bool failed = ReadRegularFile(name, bytes) != ReadResult::Done;
   // The loader has just checked the file; one that changed since is a failed read.
   if (failed || bytes.empty() || bytes.size() % RecordBytes != 0) return FileReadFailed;
+  file.Records.reserve(bytes.size() / RecordBytes);
   for (size_t at = 0; at < bytes.size(); at += RecordBytes) {
     file.Records.push_back(DecodeRecord(bytes.data() + at));
   }

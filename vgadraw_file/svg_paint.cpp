@@ -6,10 +6,7 @@
 
 namespace {
 
-constexpr uint16_t SolidPattern = 0xFFFF;
 constexpr int PatternBits = 16;
-
-uint16_t PatternIndex(uint16_t pattern) { return pattern >= SvgPatternCount ? SolidFill : pattern; }
 
 }   // namespace
 
@@ -96,7 +93,7 @@ const std::string& SvgPaints::DashArray(uint16_t pattern) {
   if (pattern == dash_pattern_) return dash_text_;
   dash_pattern_ = pattern;
   dash_text_.clear();
-  if (pattern == SolidPattern) return dash_text_;
+  if (pattern == SolidLinePattern) return dash_text_;
   std::vector<int> runs;
   bool on = true;
   int length = 0;

@@ -26,6 +26,8 @@ class SvgPaints {
   // The fill's paint: a plain colour where the pattern is one, else the
   // pattern that Prepare defined.
   void Write(SvgWriter& out, uint16_t pattern, uint16_t colour) const;
+  // Whether the fill paints one colour (no pattern tied to the screen).
+  bool Plain(uint16_t pattern) const { return KindOf(pattern) != Kind::Pattern; }
 
   // The stroke-dasharray of a line pattern: empty for a solid line.
   const std::string& DashArray(uint16_t pattern);
@@ -33,9 +35,12 @@ class SvgPaints {
  private:
   enum class Kind : uint8_t { Solid, Clear, Pattern };
   Kind KindOf(uint16_t pattern) const;
+  static uint16_t PatternIndex(uint16_t pattern) {
+    return pattern >= SvgPatternCount ? SolidFill : pattern;
+  }
 
   uint8_t rows_[SvgPatternCount][SvgPatternCell];
   bool defined_[SvgPatternCount][SvgColourCount] = {};
-  uint16_t dash_pattern_ = 0xFFFF;
+  uint16_t dash_pattern_ = SolidLinePattern;
   std::string dash_text_;
 };

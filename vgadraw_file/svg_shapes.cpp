@@ -93,6 +93,18 @@ PixelBox Union(const PixelBox& a, const PixelBox& b) {
           std::max(a.Bottom, b.Bottom)};
 }
 
+template <class Define>
+void SvgShapeWriter::Reference(int32_t x, int32_t y, Define define) {
+  uint32_t id = symbols_.Find(key_);
+  if (id == 0) {
+    id = symbols_.Add(key_);
+    out_.Put("<defs>");
+    define(id);
+    out_.Put("</defs>");
+  }
+  out_.Put("<use xlink:href=\"#s").Int(id).Put("\" x=\"").Int(x).Put("\" y=\"").Int(y).Put('"');
+}
+
 // The line from (xs, ys) to (xe, ye) as the device draws it: walking the
 // major axis from the end with the smaller major coordinate, each pixel on
 // the centre line through the two end pixels' centres, rounded across with
@@ -152,7 +164,9 @@ void SvgShapeWriter::Side(double x1, double y1, double x2, double y2, const Line
 // Rectangle: four sides, each a line of its own starting its pattern afresh
 // (the top left to right, the right side down, the bottom right to left, the
 // left side up), three pixels wide when thick, with each outer corner square
-// filled when its corner pixel is drawn.
+// filled when its corner pixel is drawn. A solid one with an inside is the
+// same pixels as one stroked <rect> through the sides' centres, its mitred
+// corners filling the corner squares.
 PixelBox SvgShapeWriter::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2,
                                    const LineSettingsType& line, uint16_t colour) {
   const bool thick = line.thickness == ThickWidth;
@@ -160,6 +174,14 @@ PixelBox SvgShapeWriter::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y
   if (line.pattern == 0 || box.Empty()) return {0, 0, -1, -1};
   const int32_t left = std::min(x1, x2), right = std::max(x1, x2);
   const int32_t top = std::min(y1, y2), bottom = std::max(y1, y2);
+  if (line.pattern == SolidLinePattern && right > left && bottom > top) {
+    out_.Put("<rect x=\"").Num(left + 0.5).Put("\" y=\"").Num(top + 0.5);
+    out_.Put("\" width=\"").Int(right - left).Put("\" height=\"").Int(bottom - top);
+    out_.Put("\" stroke=\"").Colour(colour).Put('"');
+    if (thick) out_.Put(" stroke-width=\"3\"");
+    out_.Put("/>\n");
+    return box;
+  }
   Side(left, top + 0.5, right + 1, top + 0.5, line, colour);
   Side(right + 0.5, top, right + 0.5, bottom + 1, line, colour);
   Side(right + 1, bottom + 0.5, left, bottom + 0.5, line, colour);
@@ -206,7 +228,9 @@ PixelBox SvgShapeWriter::Bar(int32_t x1, int32_t y1, int32_t x2, int32_t y2,
 // (y / (ry + 1/2))^2 <= 1); then the outline, the pixels of F the inside
 // leaves (EllipseInside), or when thick those of F of radii one larger that
 // the inside of radii one smaller leaves. A flat one, with no inside, is all
-// of its F.
+// of its F. Both are shapes about the centre pixel, defined once for each
+// size and placed by reference; a fill in a pattern is written in place,
+// since the pattern keeps to the screen.
 PixelBox SvgShapeWriter::Ellipse(int32_t cx, int32_t cy, int32_t rx, int32_t ry, bool filled,
                                  const LineSettingsType& line, uint16_t colour,
                                  const FillSettingsType& fill) {
@@ -214,19 +238,38 @@ PixelBox SvgShapeWriter::Ellipse(int32_t cx, int32_t cy, int32_t rx, int32_t ry,
   const PixelBox box =
       Intersect({cx - rx - t - 1, cy - ry - t - 1, cx + rx + t + 1, cy + ry + t + 1}, clip_);
   if (box.Empty()) return box;
-  const double ox = cx + 0.5, oy = cy + 0.5;
   if (filled) {
     paints_.Prepare(out_, fill.pattern, fill.colour);
-    out_.Put("<path d=\"");
-    EllipseOutline(out_, ox, oy, rx + 0.5 + CurveAllowance, ry + 0.5 + CurveAllowance);
-    out_.Put("\" fill=\"");
+    const double a = rx + 0.5 + CurveAllowance, b = ry + 0.5 + CurveAllowance;
+    if (paints_.Plain(fill.pattern)) {
+      StartKey('F');
+      KeyInt(rx);
+      KeyInt(ry);
+      Reference(cx, cy, [&](uint32_t id) {
+        out_.Put("<path id=\"s").Int(id).Put("\" d=\"");
+        EllipseOutline(out_, 0.5, 0.5, a, b);
+        out_.Put("\"/>");
+      });
+    } else {
+      out_.Put("<path d=\"");
+      EllipseOutline(out_, cx + 0.5, cy + 0.5, a, b);
+      out_.Put('"');
+    }
+    out_.Put(" fill=\"");
     paints_.Write(out_, fill.pattern, fill.colour);
     out_.Put("\"/>\n");
   }
-  out_.Put("<path d=\"");
-  EllipseOutline(out_, ox, oy, rx + t + 0.5 + CurveAllowance, ry + t + 0.5 + CurveAllowance);
-  EllipseInside(out_, cx, cy, rx - t, ry - t);
-  out_.Put("\" fill-rule=\"evenodd\" fill=\"").Colour(colour).Put("\"/>\n");
+  StartKey('E');
+  KeyInt(rx);
+  KeyInt(ry);
+  KeyInt(t);
+  Reference(cx, cy, [&](uint32_t id) {
+    out_.Put("<path id=\"s").Int(id).Put("\" d=\"");
+    EllipseOutline(out_, 0.5, 0.5, rx + t + 0.5 + CurveAllowance, ry + t + 0.5 + CurveAllowance);
+    EllipseInside(out_, 0, 0, rx - t, ry - t);
+    out_.Put("\" fill-rule=\"evenodd\"/>");
+  });
+  out_.Put(" fill=\"").Colour(colour).Put("\"/>\n");
   return box;
 }
 
@@ -254,13 +297,49 @@ void SvgShapeWriter::StrokeBand(const TextPiece& p) {
   out_.Put('Z');
 }
 
-// A text: font 0's blocks as one path (all its edges along the axes), each
-// stroke of a stroked font a path of its own, in a group of the text's
-// colour. Separate paths, because the rasteriser (cairo without
-// antialiasing) mis-sorts the edges of a path of many slanted subpaths and
-// fills between them. Pieces wholly outside the clip window are left out.
+// The definition of a character about its first piece: font 0's blocks as
+// one path, a stroked font's strokes as a group of paths.
+void SvgShapeWriter::GlyphDefinition(uint32_t id, const Glyph& glyph) {
+  const TextPiece& first = blocks_[glyph.first];
+  if (first.block) {
+    out_.Put("<path id=\"s").Int(id).Put("\" d=\"M0 0");
+    int32_t pen_x = first.x1, pen_y = first.y1;
+    for (size_t i = glyph.first; i < glyph.first + glyph.count; ++i) {
+      const TextPiece& p = blocks_[i];
+      if (i != glyph.first) out_.Put('m').Int(p.x1 - pen_x).Put(' ').Int(p.y1 - pen_y);
+      pen_x = p.x1;
+      pen_y = p.y1;
+      out_.Put('h').Int(p.x2 + 1 - p.x1).Put('v').Int(p.y2 + 1 - p.y1).Put('h').Int(p.x1 - p.x2 - 1);
+      out_.Put('z');
+    }
+    out_.Put("\"/>");
+    return;
+  }
+  out_.Put("<g id=\"s").Int(id).Put("\">");
+  for (size_t i = glyph.first; i < glyph.first + glyph.count; ++i) {
+    TextPiece p = blocks_[i];
+    p.x1 -= first.x1;
+    p.x2 -= first.x1;
+    p.y1 -= first.y1;
+    p.y2 -= first.y1;
+    out_.Put("<path d=\"");
+    StrokeBand(p);
+    out_.Put("\"/>");
+  }
+  out_.Put("</g>");
+}
+
+// A text, in a group of its colour: each character defined once (font 0's
+// blocks as one path, each stroke of a stroked font a path of its own) and
+// drawn by reference wherever it recurs; font 0's characters of a few blocks,
+// shorter written out than referred to, in one path. Separate paths for the
+// strokes, because the rasteriser (cairo without antialiasing) mis-sorts the
+// edges of a path of many slanted subpaths and fills between them.
+// Characters wholly outside the clip window are left out.
 PixelBox SvgShapeWriter::Text(int16_t x, int16_t y, std::string_view text, uint16_t colour) {
   constexpr size_t FirstPieces = 1024;
+  // Blocks written out take about 14 bytes, a reference about 45.
+  constexpr size_t WrittenOutBlocks = 3;
   if (pieces_.size() < FirstPieces) pieces_.resize(FirstPieces);
   uint32_t count = GetTextPieces(x, y, text, pieces_.data(), static_cast<uint32_t>(pieces_.size()));
   if (count > pieces_.size()) {
@@ -268,65 +347,76 @@ PixelBox SvgShapeWriter::Text(int16_t x, int16_t y, std::string_view text, uint1
     count = GetTextPieces(x, y, text, pieces_.data(), count);
   }
   PixelBox painted = {0, 0, -1, -1};
-  if (count == 0) return painted;
-  // Font 0's blocks one row high merged with the same block of the row
-  // above: the union of the pixels is the same, in far fewer rectangles.
+  // Character by character, font 0's blocks one row high merged with the
+  // same block of the row above: the union of the pixels is the same, in far
+  // fewer rectangles.
   blocks_.clear();
-  for (uint32_t i = 0; i < count; ++i) {
-    const TextPiece& p = pieces_[i];
-    if (!p.block) continue;
-    constexpr size_t Looked = 8;   // the blocks of a glyph's row above, mostly
-    bool merged = false;
-    for (size_t k = blocks_.size(); k > 0 && blocks_.size() - k < Looked && !merged; --k) {
-      TextPiece& above = blocks_[k - 1];
-      if (above.x1 == p.x1 && above.x2 == p.x2 && above.y2 + 1 == p.y1) {
-        above.y2 = p.y2;
-        merged = true;
+  glyphs_.clear();
+  for (uint32_t i = 0; i < count;) {
+    Glyph glyph{blocks_.size(), 0, {0, 0, -1, -1}};
+    const uint16_t place = pieces_[i].glyph;
+    for (; i < count && pieces_[i].glyph == place; ++i) {
+      const TextPiece& p = pieces_[i];
+      glyph.box = Union(glyph.box, Intersect(BoxOf(p.x1, p.y1, p.x2, p.y2, 0), clip_));
+      constexpr size_t Looked = 8;   // the blocks of the row above, mostly
+      bool merged = false;
+      for (size_t k = blocks_.size(); p.block && k > glyph.first && blocks_.size() - k < Looked;
+           --k) {
+        TextPiece& above = blocks_[k - 1];
+        if (above.x1 == p.x1 && above.x2 == p.x2 && above.y2 + 1 == p.y1) {
+          above.y2 = p.y2;
+          merged = true;
+          break;
+        }
       }
+      if (!merged) blocks_.push_back(p);
     }
-    if (!merged) blocks_.push_back(p);
-  }
-  bool any_block = false;
-  int32_t pen_x = 0, pen_y = 0;
-  for (const TextPiece& p : blocks_) {
-    const PixelBox box = Intersect(BoxOf(p.x1, p.y1, p.x2, p.y2, 0), clip_);
-    if (box.Empty()) continue;
-    if (painted.Empty()) out_.Put("<g fill=\"").Colour(colour).Put("\">");
-    painted = Union(painted, box);
-    // Each block from the corner of the one before (where its closed path
-    // leaves the pen), in small relative numbers.
-    if (!any_block) {
-      out_.Put("<path d=\"M").Int(p.x1).Put(' ').Int(p.y1);
-    } else {
-      out_.Put('m').Int(p.x1 - pen_x).Put(' ').Int(p.y1 - pen_y);
+    glyph.count = blocks_.size() - glyph.first;
+    if (glyph.box.Empty()) {
+      blocks_.resize(glyph.first);
+      continue;
     }
-    any_block = true;
-    pen_x = p.x1;
-    pen_y = p.y1;
-    out_.Put('h')
-        .Int(p.x2 + 1 - p.x1)
-        .Put('v')
-        .Int(p.y2 + 1 - p.y1)
-        .Put('h')
-        .Int(p.x1 - p.x2 - 1)
-        .Put('z');
-  }
-  for (uint32_t i = 0; i < count; ++i) {
-    const TextPiece& p = pieces_[i];
-    if (p.block) continue;
-    const PixelBox box = Intersect(BoxOf(p.x1, p.y1, p.x2, p.y2, 0), clip_);
-    if (box.Empty()) continue;
-    if (painted.Empty()) out_.Put("<g fill=\"").Colour(colour).Put("\">");
-    painted = Union(painted, box);
+    painted = Union(painted, glyph.box);
+    glyphs_.push_back(glyph);
   }
   if (painted.Empty()) return painted;
+  const auto written_out = [&](const Glyph& g) {
+    return blocks_[g.first].block && g.count <= WrittenOutBlocks;
+  };
+  out_.Put("<g fill=\"").Colour(colour).Put("\">");
+  bool any_block = false;
+  int32_t pen_x = 0, pen_y = 0;
+  for (const Glyph& g : glyphs_) {
+    if (!written_out(g)) continue;
+    for (size_t i = g.first; i < g.first + g.count; ++i) {
+      const TextPiece& p = blocks_[i];
+      // Each block from the corner of the one before (where its closed path
+      // leaves the pen), in small relative numbers.
+      if (!any_block) {
+        out_.Put("<path d=\"M").Int(p.x1).Put(' ').Int(p.y1);
+      } else {
+        out_.Put('m').Int(p.x1 - pen_x).Put(' ').Int(p.y1 - pen_y);
+      }
+      any_block = true;
+      pen_x = p.x1;
+      pen_y = p.y1;
+      out_.Put('h').Int(p.x2 + 1 - p.x1).Put('v').Int(p.y2 + 1 - p.y1).Put('h').Int(p.x1 - p.x2 - 1);
+      out_.Put('z');
+    }
+  }
   if (any_block) out_.Put("\"/>");
-  for (uint32_t i = 0; i < count; ++i) {
-    const TextPiece& p = pieces_[i];
-    if (p.block || Intersect(BoxOf(p.x1, p.y1, p.x2, p.y2, 0), clip_).Empty()) continue;
-    out_.Put("<path d=\"");
-    StrokeBand(p);
-    out_.Put("\"/>");
+  for (const Glyph& g : glyphs_) {
+    if (written_out(g)) continue;
+    const TextPiece& first = blocks_[g.first];
+    StartKey('T');
+    for (size_t i = g.first; i < g.first + g.count; ++i) {
+      const TextPiece& p = blocks_[i];
+      for (const int32_t v : {p.x1 - first.x1, p.y1 - first.y1, p.x2 - first.x1, p.y2 - first.y1})
+        KeyInt(v);
+      KeyInt(p.block);
+    }
+    Reference(first.x1, first.y1, [&](uint32_t id) { GlyphDefinition(id, g); });
+    out_.Put("/>");
   }
   out_.Put("</g>\n");
   return painted;

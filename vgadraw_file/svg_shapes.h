@@ -9,8 +9,10 @@
 //   ellipses as <ellipse>-like paths through the pixel centres of their
 //     extremes;
 //   texts as the strokes of their font (font 0 as its 8 x 8 cells).
-// A shape, or a text's stroke, that lies wholly outside the clip window is
-// left out: it paints nothing.
+// A shape, or a text's character, that lies wholly outside the clip window
+// is left out: it paints nothing. Ellipses in a plain paint and the
+// characters of texts are defined once and then drawn by reference where
+// they recur (vgadraw_file/svg_symbols.h); Settle must follow each record.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +23,7 @@
 #include "platform/graphics/graphics.h"
 #include "vgadraw_file/pixel_region.h"
 #include "vgadraw_file/svg_paint.h"
+#include "vgadraw_file/svg_symbols.h"
 #include "vgadraw_file/svg_writer.h"
 
 // A box of screen pixels, corners included; empty when Left > Right.
@@ -50,15 +53,36 @@ class SvgShapeWriter {
   // The set of pixels as one path in the fill.
   PixelBox Region(const PixelRegion& region, const FillSettingsType& fill);
 
+  // Whether the record's shapes just written were kept or dropped.
+  void Settle(bool kept) { symbols_.Settle(kept); }
+
  private:
+  // A text's character: its pieces (font 0's blocks merged) in blocks_ and
+  // the box of them within the clip window.
+  struct Glyph {
+    size_t first, count;
+    PixelBox box;
+  };
+
   void Side(double x1, double y1, double x2, double y2, const LineSettingsType& line,
             uint16_t colour);
   void StrokeBand(const TextPiece& p);
+  void GlyphDefinition(uint32_t id, const Glyph& glyph);
+  // The key of the shape about to be written is made in key_.
+  void StartKey(char kind) { key_.assign(1, kind); }
+  void KeyInt(int32_t value) { key_.append(reinterpret_cast<const char*>(&value), sizeof value); }
+  // Opens a <use> of the shape of key_ at (x, y), first writing its
+  // definition by define(id) when it has none; the caller ends the <use>.
+  template <class Define>
+  void Reference(int32_t x, int32_t y, Define define);
 
   SvgWriter& out_;
   SvgPaints& paints_;
   PixelBox clip_;
+  SvgSymbols symbols_;
+  std::string key_;
   std::vector<TextPiece> pieces_;   // kept from text to text
   std::vector<TextPiece> blocks_;
+  std::vector<Glyph> glyphs_;
   std::string path_;   // kept from region to region
 };

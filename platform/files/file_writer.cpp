@@ -140,9 +140,12 @@ void FileWriter::StartWriteBack() {
 bool FileWriter::Write(const void* data, size_t size) {
   if (failure_ != WriteFailure::None || descriptor_ < 0) return false;
   const char* bytes = static_cast<const char*>(data);
-  if (buffered_ + size > BufferSize) {
+  // A large piece goes to the file as it is: copied into the buffer first it
+  // would cost a copy and save no call.
+  constexpr size_t LargePiece = BufferSize / 4;
+  if (buffered_ + size > BufferSize || size >= LargePiece) {
     if (!Flush()) return false;
-    if (size > BufferSize) {
+    if (size >= LargePiece) {
       if (!WriteAll(descriptor_, bytes, size)) return SetFailure(WriteFailure::WriteFailed, errno);
       written_ += size;
       StartWriteBack();

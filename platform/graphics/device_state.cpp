@@ -13,7 +13,7 @@ const uint32_t Palette[16] = {
 };
 
 namespace {
-constexpr uint16_t StylePatterns[4] = {0xFFFF, 0xCCCC, 0xFC78, 0xF8F8};
+constexpr uint16_t StylePatterns[4] = {SolidLinePattern, 0xCCCC, 0xFC78, 0xF8F8};
 }
 
 const uint8_t* FramebufferPixels() { return &Vga.pixels[0][0]; }
@@ -32,7 +32,7 @@ void InitGraph(int& driver, int& mode, std::string_view) {
   Vga.generation = generation + 1;
   Vga.colour = 15;
   Vga.line_style = SolidLn;
-  Vga.line_pattern = 0xFFFF;
+  Vga.line_pattern = SolidLinePattern;
   Vga.thickness = NormWidth;
   Vga.fill_pattern = SolidFill;
   Vga.fill_colour = 15;

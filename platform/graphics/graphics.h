@@ -41,6 +41,7 @@ constexpr int DottedLn = 1;    // 0xCCCC
 constexpr int CenterLn = 2;    // 0xFC78
 constexpr int DashedLn = 3;    // 0xF8F8
 constexpr int UserBitLn = 4;   // the pattern word given; 0 draws nothing
+constexpr uint16_t SolidLinePattern = 0xFFFF;   // the pattern word of SolidLn
 constexpr int NormWidth = 1;
 constexpr int ThickWidth = 3;
 
@@ -167,10 +168,13 @@ uint16_t TextHeight(std::string_view text);
 // ceil(i m / n - 1/2) steps across towards (x2, y2) (n, m the major and minor
 // extents). Font 0 gives blocks: the pixels x1..x2, y1..y2 of one run of set
 // bits of a glyph row at the size. OutTextXY paints exactly the union of the
-// pieces. Stores the first `capacity` pieces and returns how many there are.
+// pieces, character by character: `glyph` is the place in the text of the
+// character a piece belongs to. Stores the first `capacity` pieces and
+// returns how many there are.
 struct TextPiece {
   int32_t x1, y1, x2, y2;
   bool block;
+  uint16_t glyph;
 };
 uint32_t GetTextPieces(int16_t x, int16_t y, std::string_view text, TextPiece* pieces,
                        uint32_t capacity);

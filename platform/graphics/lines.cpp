@@ -77,7 +77,7 @@ void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   int64_t error = q - minor_steps * two_n;
   int64_t count = i1 - i0 + 1;
 
-  if (pattern == 0xFFFF && half == 0 && !xor_mode) {
+  if (pattern == SolidLinePattern && half == 0 && !xor_mode) {
     // Solid thin copy: walk an offset into the framebuffer (an integer, so
     // stepping past the last pixel is harmless).
     const std::ptrdiff_t major_step = x_major ? 1 : ScreenWidth;

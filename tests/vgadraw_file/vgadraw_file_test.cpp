@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -776,7 +778,7 @@ TEST_F(SvgToolTest, EachRecordIsOneShapeOfItsKind) {
     const char* name;
     Records records;                  // after the head and a colour record
     std::vector<std::string> parts;   // in the drawing's group, in this order
-    int elements;                     // elements in the drawing's group
+    int elements;                     // elements in the drawing's group, not in definitions
   };
   const ShapeCase cases[] = {
       {"line",
@@ -803,30 +805,62 @@ TEST_F(SvgToolTest, EachRecordIsOneShapeOfItsKind) {
         {KindPolylineVertex, 50, 90, 0, 0}},
        {"<line x1=\"26\"", "<line x1=\"26\""},
        2},
-      {"rectangle", {{KindRectangle, 10, 10, 50, 30}}, {"<line", "<line", "<line", "<line"}, 4},
+      {"rectangle",
+       {{KindRectangle, 10, 10, 50, 30}},
+       {"<rect x=\"26.5\" y=\"26.5\" width=\"50\" height=\"30\" stroke=\"#FFFFFF\"/>"},
+       1},
+      {"thick_rectangle",
+       {{KindLineStyle, 0, 3, 0, 0}, {KindRectangle, 10, 10, 50, 30}},
+       {"<rect x=\"26.5\" y=\"26.5\" width=\"50\" height=\"30\" stroke=\"#FFFFFF\" "
+        "stroke-width=\"3\"/>"},
+       1},
+      // Each side starts the pattern afresh: four lines.
+      {"dashed_rectangle",
+       {{KindLineStyle, 3, 1, 0, 0}, {KindRectangle, 10, 10, 50, 30}},
+       {"<line", "<line", "<line", "<line"},
+       4},
+      {"flat_rectangle",
+       {{KindRectangle, 10, 10, 50, 0}},
+       {"<line", "<line", "<line", "<line"},
+       4},
       {"bar",
        {{KindFillPattern, 7, 0, 0, 0}, {KindBar, 10, 10, 50, 30}},
        {"<rect x=\"26\" y=\"26\" width=\"51\" height=\"31\" fill=\"url(#fill7-15)\""},
        1},
+      // The outline defined about its centre pixel and placed there.
       {"ellipse",
        {{KindEllipse, 10, 10, 50, 30}},
-       {"<path d=\"M", "A25.52 15.52 ", "fill-rule=\"evenodd\""},
+       {"<path id=\"s1\" d=\"M26.02 0.5A25.52 15.52 ", "fill-rule=\"evenodd\"",
+        "<use xlink:href=\"#s1\" x=\"51\" y=\"41\" fill=\"#FFFFFF\"/>"},
        1},
+      // A patterned inside is written in place: the pattern keeps to the screen.
       {"filled_ellipse",
        {{KindFillPattern, 9, 0, 0, 0}, {KindFilledEllipse, 10, 10, 50, 30}},
-       {"fill=\"url(#fill9-15)\"", "fill-rule=\"evenodd\""},
+       {"<path d=\"M77.02 41.5A25.52 15.52 ", "fill=\"url(#fill9-15)\"", "fill-rule=\"evenodd\"",
+        "<use xlink:href=\"#s1\""},
        2},
-      {"bitmap_text", Text(10, 10, "Hi"), {"<g fill=\"#FFFFFF\"><path d=\"M"}, 2},
+      {"solid_filled_ellipse",
+       {{KindFilledEllipse, 10, 10, 50, 30}},
+       {"<use xlink:href=\"#s1\" x=\"51\" y=\"41\" fill=\"#FFFFFF\"/>", "fill-rule=\"evenodd\"",
+        "<use xlink:href=\"#s2\" x=\"51\" y=\"41\" fill=\"#FFFFFF\"/>"},
+       2},
+      // "H" is defined and referred to; "." is one block, written out.
+      {"bitmap_text",
+       Text(10, 10, "H."),
+       {"<g fill=\"#FFFFFF\"><path d=\"M", "<path id=\"s1\" d=\"M0 0h2v3h-2zm5 0h2v3h-2z",
+        "<use xlink:href=\"#s1\" x=\"26\" y=\"26\"/>"},
+       3},
       {"stroked_text",
        Join({{{KindFont, 3, 0, 0, 0}}, Text(10, 10, "Hi")}),
-       {"<g fill=\"#FFFFFF\"><path d=\"M"},
-       -1},
+       {"<g fill=\"#FFFFFF\"><defs><g id=\"s1\"><path d=\"M", "<use xlink:href=\"#s1\"",
+        "<use xlink:href=\"#s2\""},
+       3},
       {"flood_fill",
        {{KindRectangle, 10, 10, 50, 30},
         {KindFillPattern, 7, 0, 0, 0},
         {KindFloodFill, 20, 20, 15, 0}},
-       {"<line", "<path d=\"M27 27H76V56H27Z\" fill=\"url(#fill7-15)\""},
-       5},
+       {"<rect", "<path d=\"M27 27H76V56H27Z\" fill=\"url(#fill7-15)\""},
+       2},
       {"flood_fill_round_a_hole",
        {{KindBar, 30, 20, 4, 4},
         {KindRectangle, 10, 10, 50, 30},
@@ -834,7 +868,7 @@ TEST_F(SvgToolTest, EachRecordIsOneShapeOfItsKind) {
         {KindColour, 2, 0, 0, 0},
         {KindFloodFill, 20, 20, 15, 0}},
        {"<path d=\"M27 27H76V56H27ZM46 36V41H51V36Z\" fill=\"#00AA00\""},
-       6},
+       3},
   };
   for (const ShapeCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -844,12 +878,13 @@ TEST_F(SvgToolTest, EachRecordIsOneShapeOfItsKind) {
     const std::string svg = ReadText(Path("out.svg"));
     const size_t start = svg.find("<g id=\"drawing\"");
     ASSERT_NE(start, std::string::npos);
-    std::string group = svg.substr(start, svg.rfind("</g>") - start);
-    // A fill pattern is defined where it is first used: its definition is
-    // no shape of the record.
-    for (size_t defs = group.find("<defs>"); defs != std::string::npos;
-         defs = group.find("<defs>")) {
-      group.erase(defs, group.find("</defs>", defs) + 7 - defs);
+    const std::string group = svg.substr(start, svg.rfind("</g>") - start);
+    // Fill patterns and shapes drawn by reference are defined where first
+    // used: a definition is no shape of the record.
+    std::string shapes = group;
+    for (size_t defs = shapes.find("<defs>"); defs != std::string::npos;
+         defs = shapes.find("<defs>")) {
+      shapes.erase(defs, shapes.find("</defs>", defs) + 7 - defs);
     }
     size_t at = 0;
     for (const std::string& part : c.parts) {
@@ -860,13 +895,119 @@ TEST_F(SvgToolTest, EachRecordIsOneShapeOfItsKind) {
     // Elements opened in the group after its own tag: each shape one, a
     // text its group and paths.
     size_t elements = 0;
-    for (size_t i = group.find('<', 1); i != std::string::npos; i = group.find('<', i + 1)) {
-      if (group[i + 1] != '/') ++elements;
+    for (size_t i = shapes.find('<', 1); i != std::string::npos; i = shapes.find('<', i + 1)) {
+      if (shapes[i + 1] != '/') ++elements;
     }
-    if (c.elements >= 0)
-      EXPECT_EQ(elements, static_cast<size_t>(c.elements)) << group;
-    else
-      EXPECT_GT(elements, 3u) << group;   // a stroked text: its group and a path per stroke
+    EXPECT_EQ(elements, static_cast<size_t>(c.elements)) << group;
+  }
+}
+
+// The shapes an SVG defines for reference and its references to them: how
+// many, and how many references name no definition made before them.
+struct References {
+  size_t definitions = 0, uses = 0, undefined = 0;
+};
+
+References CountReferences(const std::string& svg) {
+  References r;
+  std::set<std::string> defined;
+  const std::string id = " id=\"s", href = " xlink:href=\"#s";
+  for (size_t at = 0;;) {
+    const size_t use = svg.find(href, at), definition = svg.find(id, at);
+    if (use == std::string::npos && definition == std::string::npos) break;
+    const bool is_use = use < definition;
+    at = is_use ? use + href.size() : definition + id.size();
+    if (!std::isdigit(static_cast<unsigned char>(svg[at]))) continue;   // id="screen"
+    const std::string name = svg.substr(at, svg.find('"', at) - at);
+    if (is_use) {
+      ++r.uses;
+      r.undefined += defined.count(name) == 0;
+    } else {
+      ++r.definitions;
+      defined.insert(name);
+    }
+  }
+  return r;
+}
+
+// Shapes that recur are defined once and drawn by reference, and a record
+// left to the pixels takes its definitions with it: what follows defines
+// them again. Texts come back exactly.
+TEST_F(SvgToolTest, RecurringShapesAreDefinedOnceAndDrawnByReference) {
+  if (!OnPath("rsvg-convert")) GTEST_SKIP() << "rsvg-convert is not on the PATH";
+  const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  struct ReuseCase {
+    RenderCase render;   // after the head and a colour record
+    int definitions;     // -1: not counted
+    int uses;
+    bool exact;     // rendered back, every pixel in the program's colour
+    bool patched;   // a record is left to the pixels
+  };
+  const ReuseCase cases[] = {
+      {{"ellipses",
+        {{KindEllipse, 10, 10, 50, 30},
+         {KindColour, 4, 0, 0, 0},
+         {KindEllipse, 200, 100, 50, 30},
+         {KindEllipse, 100, 200, 20, 30}},
+        {}},
+       2, 3, false, false},
+      // A thick outline is another shape; a plain inside one more.
+      {{"thick_and_filled",
+        {{KindEllipse, 10, 10, 50, 30},
+         {KindLineStyle, 0, 3, 0, 0},
+         {KindEllipse, 200, 100, 50, 30},
+         {KindFilledEllipse, 100, 200, 50, 30},
+         {KindFilledEllipse, 300, 200, 50, 30}},
+        {}},
+       3, 6, false, false},
+      {{"bitmap_texts", Join({Text(10, 10, "ABAB"), Text(100, 200, "BA")}), {}}, 2, 6, true, false},
+      {{"stroked_texts",
+        Join({{{KindFont, 1, 0, 0, 0}, {KindCharSize, 2, 0, 0, 0}}, Text(10, 10, "ABAB"),
+              Text(100, 200, "ABAB")}),
+        {}},
+       -1, 8, true, false},
+      // Only the top row of the first text's characters lies on the canvas:
+      // their shapes are larger than the row's pixels.
+      {{"dropped_text",
+        Join({{{KindFont, 1, 0, 0, 0}, {KindCharSize, 4, 0, 0, 0}}, Text(0, 373, letters),
+              Text(0, 10, letters)}),
+        {}},
+       -1, -1, true, true},
+  };
+  for (const ReuseCase& c : cases) {
+    SCOPED_TRACE(c.render.name);
+    RenderCase render = c.render;
+    render.drawing = Join({{Head, Colour15}, c.render.drawing});
+    const std::vector<uint8_t> empty = EmptyScreenCrop(
+        Canvas.CanvasLeft, Canvas.CanvasTop, Canvas.CanvasRight, Canvas.CanvasBottom, 1);
+    const std::vector<std::string> args = Prepare(render);
+    const std::vector<uint8_t> expected =
+        Crop(Canvas.CanvasLeft, Canvas.CanvasTop, Canvas.CanvasRight, Canvas.CanvasBottom, 1);
+    const ToolRun run = Run(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string svg = ReadText(Path("out.svg"));
+    const References r = CountReferences(svg);
+    EXPECT_EQ(r.undefined, 0u) << svg;
+    EXPECT_GT(r.definitions, 0u);
+    if (c.definitions >= 0) {
+      EXPECT_EQ(r.definitions, static_cast<size_t>(c.definitions)) << svg;
+    }
+    if (c.uses >= 0) {
+      EXPECT_EQ(r.uses, static_cast<size_t>(c.uses)) << svg;
+    }
+    EXPECT_EQ(svg.find("<g id=\"pixels\">") != std::string::npos, c.patched);
+    const Rgba back = Convert("out.svg", Canvas.CanvasRight - Canvas.CanvasLeft + 1,
+                              Canvas.CanvasBottom - Canvas.CanvasTop + 1);
+    const SvgAgreement a = Agreement(back, expected, empty);
+    ASSERT_GT(a.drawn, 0u);
+    if (c.exact) {
+      EXPECT_EQ(a.equal, a.total);
+    } else {
+      // Small ellipses are mostly edge, of which a few pixels differ.
+      constexpr double EllipseDrawnShare = 0.9;
+      EXPECT_GE(static_cast<double>(a.drawn_equal),
+                EllipseDrawnShare * static_cast<double>(a.drawn));
+    }
   }
 }
 

@@ -23,6 +23,7 @@ void Put(PieceSink& sink, const TextPiece& piece) {
 }
 
 void BitmapPieces(int32_t x, int32_t y, std::string_view text, int size, PieceSink& sink) {
+  uint16_t place = 0;
   for (unsigned char c : text) {
     const uint8_t* glyph = BitmapFont[c];
     for (int r = 0; r < BitmapCell; ++r) {
@@ -34,11 +35,13 @@ void BitmapPieces(int32_t x, int32_t y, std::string_view text, int size, PieceSi
         }
         int end = col;
         while (end < BitmapCell && (bits & (0x80 >> end))) ++end;
-        Put(sink, {x + col * size, y + r * size, x + end * size - 1, y + (r + 1) * size - 1, true});
+        Put(sink,
+            {x + col * size, y + r * size, x + end * size - 1, y + (r + 1) * size - 1, true, place});
         col = end;
       }
     }
     x += BitmapCell * size;
+    ++place;
   }
 }
 
@@ -49,18 +52,20 @@ void StrokedPieces(int32_t x, int32_t y, std::string_view text, const StrokedFon
   std::vector<GlyphSegment> segments;
   int64_t origin = x;
   int32_t phase = 0;
+  uint16_t place = 0;
   for (unsigned char c : text) {
     const int32_t ox = static_cast<int32_t>(origin);
     segments.clear();
     if (font.point_count[c]) AppendGlyphSegments(font, size, c, phase, segments);
     for (const GlyphSegment& s : segments)
-      Put(sink, {ox + s.x1, y + s.y1, ox + s.x2, y + s.y2, false});
+      Put(sink, {ox + s.x1, y + s.y1, ox + s.x2, y + s.y2, false, place});
     origin += advance[c].whole;
     phase += advance[c].part;
     if (phase >= scale.den) {
       phase -= scale.den;
       ++origin;
     }
+    ++place;
   }
 }
 

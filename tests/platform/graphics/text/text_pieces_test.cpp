@@ -68,6 +68,14 @@ TEST_F(TextPiecesTest, PaintedByTheirRuleThePiecesAreWhatOutTextXYDraws) {
       int differing = 0;
       for (size_t i = 0; i < drawn.size(); ++i) differing += (drawn[i] != 0) != (painted[i] != 0);
       EXPECT_EQ(differing, 0);
+      // Each piece names its character: the pieces of the first k
+      // characters come first and are those of the text's first k.
+      uint32_t before = 0;
+      for (size_t k = 0; k <= text.size(); ++k) {
+        while (before < count && pieces[before].glyph < k) ++before;
+        EXPECT_EQ(before, GetTextPieces(x, y, text.substr(0, k), nullptr, 0)) << "characters " << k;
+      }
+      EXPECT_EQ(before, count);
     }
   }
 }
@@ -76,7 +84,7 @@ TEST_F(TextPiecesTest, StoresNoMoreThanItsCapacity) {
   SetTextStyle(DefaultFont, HorizDir, 1);
   const uint32_t count = GetTextPieces(10, 10, "MM", nullptr, 0);
   ASSERT_GT(count, 2u);
-  std::vector<TextPiece> pieces(count, TextPiece{-1, -1, -1, -1, false});
+  std::vector<TextPiece> pieces(count, TextPiece{-1, -1, -1, -1, false, 0});
   EXPECT_EQ(GetTextPieces(10, 10, "MM", pieces.data(), 2), count);
   EXPECT_TRUE(pieces[1].block);
   EXPECT_EQ(pieces[2].x1, -1);
