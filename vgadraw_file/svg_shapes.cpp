@@ -309,7 +309,12 @@ void SvgShapeWriter::GlyphDefinition(uint32_t id, const Glyph& glyph) {
       if (i != glyph.first) out_.Put('m').Int(p.x1 - pen_x).Put(' ').Int(p.y1 - pen_y);
       pen_x = p.x1;
       pen_y = p.y1;
-      out_.Put('h').Int(p.x2 + 1 - p.x1).Put('v').Int(p.y2 + 1 - p.y1).Put('h').Int(p.x1 - p.x2 - 1);
+      out_.Put('h')
+          .Int(p.x2 + 1 - p.x1)
+          .Put('v')
+          .Int(p.y2 + 1 - p.y1)
+          .Put('h')
+          .Int(p.x1 - p.x2 - 1);
       out_.Put('z');
     }
     out_.Put("\"/>");
@@ -400,7 +405,12 @@ PixelBox SvgShapeWriter::Text(int16_t x, int16_t y, std::string_view text, uint1
       any_block = true;
       pen_x = p.x1;
       pen_y = p.y1;
-      out_.Put('h').Int(p.x2 + 1 - p.x1).Put('v').Int(p.y2 + 1 - p.y1).Put('h').Int(p.x1 - p.x2 - 1);
+      out_.Put('h')
+          .Int(p.x2 + 1 - p.x1)
+          .Put('v')
+          .Int(p.y2 + 1 - p.y1)
+          .Put('h')
+          .Int(p.x1 - p.x2 - 1);
       out_.Put('z');
     }
   }

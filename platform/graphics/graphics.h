@@ -36,11 +36,11 @@ constexpr int VGA = 9;
 constexpr int VGAHi = 2;
 
 // Line styles (SetLineStyle).
-constexpr int SolidLn = 0;     // 0xFFFF
-constexpr int DottedLn = 1;    // 0xCCCC
-constexpr int CenterLn = 2;    // 0xFC78
-constexpr int DashedLn = 3;    // 0xF8F8
-constexpr int UserBitLn = 4;   // the pattern word given; 0 draws nothing
+constexpr int SolidLn = 0;                      // 0xFFFF
+constexpr int DottedLn = 1;                     // 0xCCCC
+constexpr int CenterLn = 2;                     // 0xFC78
+constexpr int DashedLn = 3;                     // 0xF8F8
+constexpr int UserBitLn = 4;                    // the pattern word given; 0 draws nothing
 constexpr uint16_t SolidLinePattern = 0xFFFF;   // the pattern word of SolidLn
 constexpr int NormWidth = 1;
 constexpr int ThickWidth = 3;

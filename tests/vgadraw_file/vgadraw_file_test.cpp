@@ -819,10 +819,7 @@ TEST_F(SvgToolTest, EachRecordIsOneShapeOfItsKind) {
        {{KindLineStyle, 3, 1, 0, 0}, {KindRectangle, 10, 10, 50, 30}},
        {"<line", "<line", "<line", "<line"},
        4},
-      {"flat_rectangle",
-       {{KindRectangle, 10, 10, 50, 0}},
-       {"<line", "<line", "<line", "<line"},
-       4},
+      {"flat_rectangle", {{KindRectangle, 10, 10, 50, 0}}, {"<line", "<line", "<line", "<line"}, 4},
       {"bar",
        {{KindFillPattern, 7, 0, 0, 0}, {KindBar, 10, 10, 50, 30}},
        {"<rect x=\"26\" y=\"26\" width=\"51\" height=\"31\" fill=\"url(#fill7-15)\""},
@@ -950,7 +947,10 @@ TEST_F(SvgToolTest, RecurringShapesAreDefinedOnceAndDrawnByReference) {
          {KindEllipse, 200, 100, 50, 30},
          {KindEllipse, 100, 200, 20, 30}},
         {}},
-       2, 3, false, false},
+       2,
+       3,
+       false,
+       false},
       // A thick outline is another shape; a plain inside one more.
       {{"thick_and_filled",
         {{KindEllipse, 10, 10, 50, 30},
@@ -959,27 +959,38 @@ TEST_F(SvgToolTest, RecurringShapesAreDefinedOnceAndDrawnByReference) {
          {KindFilledEllipse, 100, 200, 50, 30},
          {KindFilledEllipse, 300, 200, 50, 30}},
         {}},
-       3, 6, false, false},
+       3,
+       6,
+       false,
+       false},
       {{"bitmap_texts", Join({Text(10, 10, "ABAB"), Text(100, 200, "BA")}), {}}, 2, 6, true, false},
       {{"stroked_texts",
-        Join({{{KindFont, 1, 0, 0, 0}, {KindCharSize, 2, 0, 0, 0}}, Text(10, 10, "ABAB"),
+        Join({{{KindFont, 1, 0, 0, 0}, {KindCharSize, 2, 0, 0, 0}},
+              Text(10, 10, "ABAB"),
               Text(100, 200, "ABAB")}),
         {}},
-       -1, 8, true, false},
+       -1,
+       8,
+       true,
+       false},
       // Only the top row of the first text's characters lies on the canvas:
       // their shapes are larger than the row's pixels.
       {{"dropped_text",
-        Join({{{KindFont, 1, 0, 0, 0}, {KindCharSize, 4, 0, 0, 0}}, Text(0, 373, letters),
+        Join({{{KindFont, 1, 0, 0, 0}, {KindCharSize, 4, 0, 0, 0}},
+              Text(0, 373, letters),
               Text(0, 10, letters)}),
         {}},
-       -1, -1, true, true},
+       -1,
+       -1,
+       true,
+       true},
   };
   for (const ReuseCase& c : cases) {
     SCOPED_TRACE(c.render.name);
     RenderCase render = c.render;
     render.drawing = Join({{Head, Colour15}, c.render.drawing});
-    const std::vector<uint8_t> empty = EmptyScreenCrop(
-        Canvas.CanvasLeft, Canvas.CanvasTop, Canvas.CanvasRight, Canvas.CanvasBottom, 1);
+    const std::vector<uint8_t> empty = EmptyScreenCrop(Canvas.CanvasLeft, Canvas.CanvasTop,
+                                                       Canvas.CanvasRight, Canvas.CanvasBottom, 1);
     const std::vector<std::string> args = Prepare(render);
     const std::vector<uint8_t> expected =
         Crop(Canvas.CanvasLeft, Canvas.CanvasTop, Canvas.CanvasRight, Canvas.CanvasBottom, 1);

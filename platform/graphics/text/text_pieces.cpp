@@ -35,8 +35,8 @@ void BitmapPieces(int32_t x, int32_t y, std::string_view text, int size, PieceSi
         }
         int end = col;
         while (end < BitmapCell && (bits & (0x80 >> end))) ++end;
-        Put(sink,
-            {x + col * size, y + r * size, x + end * size - 1, y + (r + 1) * size - 1, true, place});
+        Put(sink, {x + col * size, y + r * size, x + end * size - 1, y + (r + 1) * size - 1, true,
+                   place});
         col = end;
       }
     }
