@@ -7,8 +7,8 @@ uint32_t SvgSymbols::Find(std::string_view key) const {
 
 uint32_t SvgSymbols::Add(std::string_view key) {
   ++last_id_;
-  if (key_bytes_ + key.size() > KeyBytesLimit) return last_id_;
-  key_bytes_ += key.size();
+  if (memory_ + EntryBytes + key.size() > MemoryLimit) return last_id_;
+  memory_ += EntryBytes + key.size();
   ids_.emplace(std::string(key), last_id_);
   pending_.emplace_back(key);
   return last_id_;
@@ -17,7 +17,7 @@ uint32_t SvgSymbols::Add(std::string_view key) {
 void SvgSymbols::Settle(bool kept) {
   if (!kept) {
     for (const std::string& key : pending_) {
-      key_bytes_ -= key.size();
+      memory_ -= EntryBytes + key.size();
       ids_.erase(key);
     }
   }

@@ -17,9 +17,10 @@
 
 class SvgSymbols {
  public:
-  // Keys remembered, in bytes; past it new shapes are still defined and
-  // referred to, each once, but no longer remembered.
-  static constexpr size_t KeyBytesLimit = 4 << 20;
+  // The memory the remembered keys may take, about; past it new shapes are
+  // still defined and referred to, each once, but no longer remembered.
+  static constexpr size_t MemoryLimit = 4 << 20;
+  static constexpr size_t EntryBytes = 96;   // a key's node, string and bucket, about
 
   // The id of the shape this key describes, defined before; 0 when none is.
   uint32_t Find(std::string_view key) const;
@@ -36,6 +37,6 @@ class SvgSymbols {
   };
   std::unordered_map<std::string, uint32_t, KeyHash, std::equal_to<>> ids_;
   std::vector<std::string> pending_;
-  size_t key_bytes_ = 0;
+  size_t memory_ = 0;
   uint32_t last_id_ = 0;
 };
