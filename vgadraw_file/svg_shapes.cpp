@@ -334,13 +334,15 @@ void SvgShapeWriter::GlyphDefinition(uint32_t id, const Glyph& glyph) {
   out_.Put("</g>");
 }
 
-// A text, in a group of its colour: each character defined once (font 0's
-// blocks as one path, each stroke of a stroked font a path of its own) and
-// drawn by reference wherever it recurs; font 0's characters of a few blocks,
-// shorter written out than referred to, in one path. Separate paths for the
-// strokes, because the rasteriser (cairo without antialiasing) mis-sorts the
-// edges of a path of many slanted subpaths and fills between them.
-// Characters wholly outside the clip window are left out.
+// A text, in a group of its colour: each character that lies wholly inside
+// the clip window defined once (font 0's blocks as one path, each stroke of
+// a stroked font a path of its own) and drawn by reference wherever it
+// recurs. Written out in place instead, without the pieces wholly outside
+// the window: characters that the window cuts, and font 0's characters of a
+// few blocks, shorter so than referred to; font 0's blocks all in one path,
+// each stroke a path of its own, because the rasteriser (cairo without
+// antialiasing) mis-sorts the edges of a path of many slanted subpaths and
+// fills between them. Characters wholly outside the window are left out.
 PixelBox SvgShapeWriter::Text(int16_t x, int16_t y, std::string_view text, uint16_t colour) {
   constexpr size_t FirstPieces = 1024;
   // Blocks written out take about 14 bytes, a reference about 45.
@@ -358,11 +360,16 @@ PixelBox SvgShapeWriter::Text(int16_t x, int16_t y, std::string_view text, uint1
   blocks_.clear();
   glyphs_.clear();
   for (uint32_t i = 0; i < count;) {
-    Glyph glyph{blocks_.size(), 0, {0, 0, -1, -1}};
+    Glyph glyph{blocks_.size(), 0, {0, 0, -1, -1}, true};
     const uint16_t place = pieces_[i].glyph;
     for (; i < count && pieces_[i].glyph == place; ++i) {
       const TextPiece& p = pieces_[i];
-      glyph.box = Union(glyph.box, Intersect(BoxOf(p.x1, p.y1, p.x2, p.y2, 0), clip_));
+      const PixelBox box = BoxOf(p.x1, p.y1, p.x2, p.y2, 0);
+      const PixelBox inside = Intersect(box, clip_);
+      glyph.box = Union(glyph.box, inside);
+      glyph.whole = glyph.whole && !inside.Empty() && inside.Left == box.Left &&
+                    inside.Top == box.Top && inside.Right == box.Right &&
+                    inside.Bottom == box.Bottom;
       constexpr size_t Looked = 8;   // the blocks of the row above, mostly
       bool merged = false;
       for (size_t k = blocks_.size(); p.block && k > glyph.first && blocks_.size() - k < Looked;
@@ -386,15 +393,19 @@ PixelBox SvgShapeWriter::Text(int16_t x, int16_t y, std::string_view text, uint1
   }
   if (painted.Empty()) return painted;
   const auto written_out = [&](const Glyph& g) {
-    return blocks_[g.first].block && g.count <= WrittenOutBlocks;
+    return !g.whole || (blocks_[g.first].block && g.count <= WrittenOutBlocks);
+  };
+  const auto outside = [&](const TextPiece& p) {
+    return Intersect(BoxOf(p.x1, p.y1, p.x2, p.y2, 0), clip_).Empty();
   };
   out_.Put("<g fill=\"").Colour(colour).Put("\">");
   bool any_block = false;
   int32_t pen_x = 0, pen_y = 0;
   for (const Glyph& g : glyphs_) {
-    if (!written_out(g)) continue;
+    if (!written_out(g) || !blocks_[g.first].block) continue;
     for (size_t i = g.first; i < g.first + g.count; ++i) {
       const TextPiece& p = blocks_[i];
+      if (outside(p)) continue;
       // Each block from the corner of the one before (where its closed path
       // leaves the pen), in small relative numbers.
       if (!any_block) {
@@ -415,6 +426,15 @@ PixelBox SvgShapeWriter::Text(int16_t x, int16_t y, std::string_view text, uint1
     }
   }
   if (any_block) out_.Put("\"/>");
+  for (const Glyph& g : glyphs_) {
+    if (!written_out(g) || blocks_[g.first].block) continue;
+    for (size_t i = g.first; i < g.first + g.count; ++i) {
+      if (outside(blocks_[i])) continue;
+      out_.Put("<path d=\"");
+      StrokeBand(blocks_[i]);
+      out_.Put("\"/>");
+    }
+  }
   for (const Glyph& g : glyphs_) {
     if (written_out(g)) continue;
     const TextPiece& first = blocks_[g.first];

@@ -57,11 +57,12 @@ class SvgShapeWriter {
   void Settle(bool kept) { symbols_.Settle(kept); }
 
  private:
-  // A text's character: its pieces (font 0's blocks merged) in blocks_ and
-  // the box of them within the clip window.
+  // A text's character: its pieces (font 0's blocks merged) in blocks_, the
+  // box of them within the clip window, whether they lie wholly inside it.
   struct Glyph {
     size_t first, count;
     PixelBox box;
+    bool whole;
   };
 
   void Side(double x1, double y1, double x2, double y2, const LineSettingsType& line,

@@ -973,6 +973,9 @@ TEST_F(SvgToolTest, RecurringShapesAreDefinedOnceAndDrawnByReference) {
        8,
        true,
        false},
+      // Characters that the canvas's edge cuts are written out, without
+      // what lies beyond it.
+      {{"text_cut_by_the_edge", Text(10, -4, "ABAB"), {}}, 0, 0, true, false},
       // Only the top row of the first text's characters lies on the canvas:
       // their shapes are larger than the row's pixels.
       {{"dropped_text",
@@ -999,8 +1002,9 @@ TEST_F(SvgToolTest, RecurringShapesAreDefinedOnceAndDrawnByReference) {
     const std::string svg = ReadText(Path("out.svg"));
     const References r = CountReferences(svg);
     EXPECT_EQ(r.undefined, 0u) << svg;
-    EXPECT_GT(r.definitions, 0u);
-    if (c.definitions >= 0) {
+    if (c.definitions < 0) {
+      EXPECT_GT(r.definitions, 0u);
+    } else {
       EXPECT_EQ(r.definitions, static_cast<size_t>(c.definitions)) << svg;
     }
     if (c.uses >= 0) {
