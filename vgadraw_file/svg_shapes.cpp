@@ -24,6 +24,11 @@ double TieNudge(int32_t n) {
 
 int Sign(int32_t v) { return v < 0 ? -1 : 1; }
 
+// A line's slope and offset are written to this many decimals: across the
+// screen's 640 pixels their rounding then moves the line by well under the
+// least nudge.
+constexpr int SlopeDecimals = 6;
+
 // The rasteriser draws a curve as chords inside it, which drops pixels whose
 // centres lie just inside the curve; ellipses and the arcs of their insides
 // are drawn this much larger, which keeps most of them and lets in few of
@@ -129,9 +134,9 @@ PixelBox SvgShapeWriter::Line(int32_t xs, int32_t ys, int32_t xe, int32_t ye,
   // y1 and y2 are 0, as SVG takes them when left out.
   out_.Put("<line x1=\"").Int(u1).Put("\" x2=\"").Int(u2).Put("\" transform=\"matrix(");
   if (x_major) {
-    out_.Put("1 ").Num(slope).Put(" 0 1 0 ").Num(offset);
+    out_.Put("1 ").Num(slope, SlopeDecimals).Put(" 0 1 0 ").Num(offset, SlopeDecimals);
   } else {
-    out_.Num(slope).Put(" 1 1 0 ").Num(offset).Put(" 0");
+    out_.Num(slope, SlopeDecimals).Put(" 1 1 0 ").Num(offset, SlopeDecimals).Put(" 0");
   }
   out_.Put(")\" stroke=\"").Colour(colour).Put('"');
   if (width != 1) out_.Put(" stroke-width=\"").Int(width).Put('"');

@@ -32,18 +32,22 @@ SvgWriter& SvgWriter::PutSlowly(std::string_view text) {
   return Put(text);
 }
 
-SvgWriter& SvgWriter::Num(double value) {
-  // In ten-thousandths, rounded half away from zero as printf rounds.
-  constexpr double Largest = 1e14;
-  if (!(std::fabs(value) < Largest)) return Int(0);
-  const int64_t scaled = std::llround(value * 10000.0);
+SvgWriter& SvgWriter::Num(double value, int decimals) {
+  // In units of the last decimal, rounded half away from zero as printf rounds.
+  static constexpr uint32_t Units[] = {1,      10,      100,      1000,      10000,
+                                       100000, 1000000, 10000000, 100000000, 1000000000};
+  decimals = std::clamp(decimals, 1, 9);
+  const uint32_t unit = Units[decimals];
+  const double largest = 1e18 / unit;
+  if (!(std::fabs(value) < largest)) return Int(0);
+  const int64_t scaled = std::llround(value * unit);
   const uint64_t magnitude = static_cast<uint64_t>(scaled < 0 ? -scaled : scaled);
   if (scaled < 0) Put('-');
-  Int(static_cast<int64_t>(magnitude / 10000));
-  uint32_t fraction = static_cast<uint32_t>(magnitude % 10000);
+  Int(static_cast<int64_t>(magnitude / unit));
+  uint32_t fraction = static_cast<uint32_t>(magnitude % unit);
   if (fraction == 0) return *this;
-  char text[5] = {'.'};
-  int digits = 4;
+  char text[10] = {'.'};
+  int digits = decimals;
   while (fraction % 10 == 0) {
     fraction /= 10;
     --digits;

@@ -33,8 +33,9 @@ class SvgWriter {
     const std::to_chars_result r = std::to_chars(text, text + sizeof text, value);
     return Put(std::string_view(text, static_cast<size_t>(r.ptr - text)));
   }
-  // A coordinate with at most four decimals and no trailing zeros.
-  SvgWriter& Num(double value);
+  // A coordinate with at most `decimals` (1 to 9) decimals and no trailing
+  // zeros.
+  SvgWriter& Num(double value, int decimals = 4);
   // A palette colour as #RRGGBB.
   SvgWriter& Colour(uint16_t index);
 
