@@ -302,6 +302,16 @@ void SvgShapeWriter::StrokeBand(const TextPiece& p) {
   out_.Put('Z');
 }
 
+// A block of pixels as a closed subpath from the pen, in small relative
+// numbers; the pen is left at the block's corner, where its path closes.
+void SvgShapeWriter::Block(const TextPiece& p, int32_t& pen_x, int32_t& pen_y) {
+  if (p.x1 != pen_x || p.y1 != pen_y) out_.Put('m').Int(p.x1 - pen_x).Put(' ').Int(p.y1 - pen_y);
+  pen_x = p.x1;
+  pen_y = p.y1;
+  out_.Put('h').Int(p.x2 + 1 - p.x1).Put('v').Int(p.y2 + 1 - p.y1).Put('h').Int(p.x1 - p.x2 - 1);
+  out_.Put('z');
+}
+
 // The definition of a character about its first piece: font 0's blocks as
 // one path, a stroked font's strokes as a group of paths.
 void SvgShapeWriter::GlyphDefinition(uint32_t id, const Glyph& glyph) {
@@ -309,19 +319,8 @@ void SvgShapeWriter::GlyphDefinition(uint32_t id, const Glyph& glyph) {
   if (first.block) {
     out_.Put("<path id=\"s").Int(id).Put("\" d=\"M0 0");
     int32_t pen_x = first.x1, pen_y = first.y1;
-    for (size_t i = glyph.first; i < glyph.first + glyph.count; ++i) {
-      const TextPiece& p = blocks_[i];
-      if (i != glyph.first) out_.Put('m').Int(p.x1 - pen_x).Put(' ').Int(p.y1 - pen_y);
-      pen_x = p.x1;
-      pen_y = p.y1;
-      out_.Put('h')
-          .Int(p.x2 + 1 - p.x1)
-          .Put('v')
-          .Int(p.y2 + 1 - p.y1)
-          .Put('h')
-          .Int(p.x1 - p.x2 - 1);
-      out_.Put('z');
-    }
+    for (size_t i = glyph.first; i < glyph.first + glyph.count; ++i)
+      Block(blocks_[i], pen_x, pen_y);
     out_.Put("\"/>");
     return;
   }
@@ -411,23 +410,13 @@ PixelBox SvgShapeWriter::Text(int16_t x, int16_t y, std::string_view text, uint1
     for (size_t i = g.first; i < g.first + g.count; ++i) {
       const TextPiece& p = blocks_[i];
       if (outside(p)) continue;
-      // Each block from the corner of the one before (where its closed path
-      // leaves the pen), in small relative numbers.
       if (!any_block) {
         out_.Put("<path d=\"M").Int(p.x1).Put(' ').Int(p.y1);
-      } else {
-        out_.Put('m').Int(p.x1 - pen_x).Put(' ').Int(p.y1 - pen_y);
+        pen_x = p.x1;
+        pen_y = p.y1;
       }
       any_block = true;
-      pen_x = p.x1;
-      pen_y = p.y1;
-      out_.Put('h')
-          .Int(p.x2 + 1 - p.x1)
-          .Put('v')
-          .Int(p.y2 + 1 - p.y1)
-          .Put('h')
-          .Int(p.x1 - p.x2 - 1);
-      out_.Put('z');
+      Block(p, pen_x, pen_y);
     }
   }
   if (any_block) out_.Put("\"/>");

@@ -68,6 +68,7 @@ class SvgShapeWriter {
   void Side(double x1, double y1, double x2, double y2, const LineSettingsType& line,
             uint16_t colour);
   void StrokeBand(const TextPiece& p);
+  void Block(const TextPiece& p, int32_t& pen_x, int32_t& pen_y);
   void GlyphDefinition(uint32_t id, const Glyph& glyph);
   // The key of the shape about to be written is made in key_.
   void StartKey(char kind) { key_.assign(1, kind); }
