@@ -8,6 +8,8 @@ namespace {
 
 constexpr int PatternBits = 16;
 
+uint16_t PatternIndex(uint16_t pattern) { return pattern >= SvgPatternCount ? SolidFill : pattern; }
+
 }   // namespace
 
 SvgPaints::SvgPaints() {

@@ -35,9 +35,6 @@ class SvgPaints {
  private:
   enum class Kind : uint8_t { Solid, Clear, Pattern };
   Kind KindOf(uint16_t pattern) const;
-  static uint16_t PatternIndex(uint16_t pattern) {
-    return pattern >= SvgPatternCount ? SolidFill : pattern;
-  }
 
   uint8_t rows_[SvgPatternCount][SvgPatternCell];
   bool defined_[SvgPatternCount][SvgColourCount] = {};

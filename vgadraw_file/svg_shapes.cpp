@@ -98,6 +98,11 @@ PixelBox Union(const PixelBox& a, const PixelBox& b) {
           std::max(a.Bottom, b.Bottom)};
 }
 
+// The ids of shapes drawn by reference: this prefix and their number.
+constexpr std::string_view SymbolIdPrefix = "s";
+
+void SvgShapeWriter::Id(uint32_t id) { out_.Put(" id=\"").Put(SymbolIdPrefix).Int(id).Put('"'); }
+
 template <class Define>
 void SvgShapeWriter::Reference(int32_t x, int32_t y, Define define) {
   uint32_t id = symbols_.Find(key_);
@@ -107,7 +112,14 @@ void SvgShapeWriter::Reference(int32_t x, int32_t y, Define define) {
     define(id);
     out_.Put("</defs>");
   }
-  out_.Put("<use xlink:href=\"#s").Int(id).Put("\" x=\"").Int(x).Put("\" y=\"").Int(y).Put('"');
+  out_.Put("<use xlink:href=\"#")
+      .Put(SymbolIdPrefix)
+      .Int(id)
+      .Put("\" x=\"")
+      .Int(x)
+      .Put("\" y=\"")
+      .Int(y)
+      .Put('"');
 }
 
 // The line from (xs, ys) to (xe, ye) as the device draws it: walking the
@@ -251,7 +263,9 @@ PixelBox SvgShapeWriter::Ellipse(int32_t cx, int32_t cy, int32_t rx, int32_t ry,
       KeyInt(rx);
       KeyInt(ry);
       Reference(cx, cy, [&](uint32_t id) {
-        out_.Put("<path id=\"s").Int(id).Put("\" d=\"");
+        out_.Put("<path");
+        Id(id);
+        out_.Put(" d=\"");
         EllipseOutline(out_, 0.5, 0.5, a, b);
         out_.Put("\"/>");
       });
@@ -269,7 +283,9 @@ PixelBox SvgShapeWriter::Ellipse(int32_t cx, int32_t cy, int32_t rx, int32_t ry,
   KeyInt(ry);
   KeyInt(t);
   Reference(cx, cy, [&](uint32_t id) {
-    out_.Put("<path id=\"s").Int(id).Put("\" d=\"");
+    out_.Put("<path");
+    Id(id);
+    out_.Put(" d=\"");
     EllipseOutline(out_, 0.5, 0.5, rx + t + 0.5 + CurveAllowance, ry + t + 0.5 + CurveAllowance);
     EllipseInside(out_, 0, 0, rx - t, ry - t);
     out_.Put("\" fill-rule=\"evenodd\"/>");
@@ -317,14 +333,18 @@ void SvgShapeWriter::Block(const TextPiece& p, int32_t& pen_x, int32_t& pen_y) {
 void SvgShapeWriter::GlyphDefinition(uint32_t id, const Glyph& glyph) {
   const TextPiece& first = blocks_[glyph.first];
   if (first.block) {
-    out_.Put("<path id=\"s").Int(id).Put("\" d=\"M0 0");
+    out_.Put("<path");
+    Id(id);
+    out_.Put(" d=\"M0 0");
     int32_t pen_x = first.x1, pen_y = first.y1;
     for (size_t i = glyph.first; i < glyph.first + glyph.count; ++i)
       Block(blocks_[i], pen_x, pen_y);
     out_.Put("\"/>");
     return;
   }
-  out_.Put("<g id=\"s").Int(id).Put("\">");
+  out_.Put("<g");
+  Id(id);
+  out_.Put('>');
   for (size_t i = glyph.first; i < glyph.first + glyph.count; ++i) {
     TextPiece p = blocks_[i];
     p.x1 -= first.x1;

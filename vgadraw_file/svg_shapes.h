@@ -73,6 +73,8 @@ class SvgShapeWriter {
   // The key of the shape about to be written is made in key_.
   void StartKey(char kind) { key_.assign(1, kind); }
   void KeyInt(int32_t value) { key_.append(reinterpret_cast<const char*>(&value), sizeof value); }
+  // The id attribute of the shape defined as number id.
+  void Id(uint32_t id);
   // Opens a <use> of the shape of key_ at (x, y), first writing its
   // definition by define(id) when it has none; the caller ends the <use>.
   template <class Define>
