@@ -79,9 +79,23 @@ ToolRun FileToolTest::Run(const std::vector<std::string>& args, bool as_nobody) 
 
 ToolRun FileToolTest::RunIn(const fs::path& folder, const fs::path& tool,
                             const std::vector<std::string>& args, bool as_nobody) const {
-  const std::string user =
-      as_nobody && geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
-  std::string command = "cd " + Quote(folder.string()) + " && " + user + Quote(tool.string());
+  const bool nobody = as_nobody && geteuid() == 0;
+  fs::path program = tool;
+  if (nobody) {
+    // The checkout may lie in a folder that only its owner may enter: the
+    // tool and the data files it reads are copied to where nobody reaches.
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+      if (!entry.is_symlink() || !fs::read_symlink(entry.path()).is_absolute()) continue;
+      const fs::path target = fs::read_symlink(entry.path());
+      fs::remove(entry.path());
+      fs::copy_file(target, entry.path());
+    }
+    program = folder / "nobody-bin" / tool.filename();
+    fs::create_directories(program.parent_path());
+    fs::copy_file(tool, program, fs::copy_options::overwrite_existing);
+  }
+  const std::string user = nobody ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+  std::string command = "cd " + Quote(folder.string()) + " && " + user + Quote(program.string());
   for (const std::string& arg : args) command += " " + Quote(arg);
   command += " >" + Quote(Path("tool.out").string()) + " 2>" + Quote(Path("tool.err").string());
   const int raw = std::system(command.c_str());
